@@ -1,0 +1,12 @@
+#include "forms/program_folder.h"
+
+#include <QCoreApplication>
+
+namespace forms {
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace forms
