@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace forms {
+
+// A one-line text box with a lost-focus event. The window's menu shortcuts
+// win over the box's own key bindings (Ctrl+C, Ctrl+X, Ctrl+U ...).
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+signals:
+    void LostFocus();
+
+protected:
+    bool event(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool inLostFocus_ = false;
+};
+
+} // namespace forms
