@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace forms {
+class PictureBox;
+}
+
+// The help page: fixed texts beside the game's sprites. It stands on its own,
+// with no owner, so it can stay open beside a match or after the main window.
+class frmHelp : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmHelp();
+
+    QLabel *Label2;
+    std::array<QLabel *, 8> Label1;
+    std::array<QLabel *, 3> Label3;
+    std::array<QLabel *, 2> Label4;
+    QFrame *Line1;
+
+    forms::PictureBox *grfKor;
+    forms::PictureBox *grfTob;
+    forms::PictureBox *grfCoin;
+    forms::PictureBox *grfFloor;
+    forms::PictureBox *grfWall;
+    forms::PictureBox *grfScatter;
+    forms::PictureBox *grfBomb;
+    forms::PictureBox *grfWorm;
+    forms::PictureBox *grfClock;
+
+    QPushButton *cmdOK;
+
+protected:
+    // The window has no cancel button, so Esc must not close it.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void cmdOK_Click();
+};
