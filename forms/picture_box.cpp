@@ -11,9 +11,11 @@ namespace forms {
 PictureBox::PictureBox(QWidget *parent, Border border) : QFrame(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // paintEvent covers every pixel; being opaque also keeps a repaint from
+    // spreading to the neighbouring cells that overlap this one.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (border == Border::Sunken) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(2);
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken); // two pixels wide
     }
 }
 

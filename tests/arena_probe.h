@@ -2,9 +2,13 @@
 
 #include "arena/frmArena.h"
 #include "forms/picture_box.h"
+#include "forms/text_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -18,6 +22,11 @@ class ArenaProbe
 {
 public:
     explicit ArenaProbe(frmArena *arena) : a(arena) {}
+
+    // StateSettings() of each window state.
+    static inline const QString NoLevelState = QStringLiteral("yyyyynnnnnnyyyyynyn");
+    static inline const QString LoadedState = QStringLiteral("nnnnnyyyynnyyyyynnn");
+    static inline const QString InPlayState = QStringLiteral("nnnnnnnnnyynnnnnyny");
 
     enum class Tile { None, Wall, Floor, Scatter, Bomb, Worm, Many };
 
@@ -77,6 +86,9 @@ public:
     }
 
     int TobPos() const { return a->TobPos; }
+    int TobNext() const { return a->TobNext; }
+    int KorNext() const { return a->KorNext; }
+    int CoinNext(int n) const { return a->CoinNext[n]; }
     int KorPos() const { return a->KorPos; }
     int CoinPos(int n) const { return a->CoinPos[n]; }
     int TobScore() const { return a->TobScore; }
@@ -89,11 +101,42 @@ public:
     bool CtrlSwitched() const { return a->CtrlSwitched; }
     bool LevelFileOpen() const { return a->levelFile_.IsOpen(); }
 
+    // The settings in which the window states differ, y or n each: Load,
+    // its item, the level box, >>, its item, Unload, its item, Start, its item,
+    // End, its item, Switch, its item, the teleporter mode, the slider; the
+    // time box, the in-play picture and the title shown; the timer running.
+    QString StateSettings() const
+    {
+        const bool values[] = {
+            a->cmdLoad->isEnabled(),   a->mnuLoad->isEnabled(),       a->txtLevel->isEnabled(),
+            a->cmdBrowse->isEnabled(), a->mnuChoose->isEnabled(),     a->cmdUnload->isEnabled(),
+            a->mnuUnload->isEnabled(), a->cmdStart->isEnabled(),      a->mnuStart->isEnabled(),
+            a->cmdEnd->isEnabled(),    a->mnuEnd->isEnabled(),        a->cmdSwitchCtrl->isEnabled(),
+            a->mnuSwitch->isEnabled(), a->cmdWSwitch->isEnabled(),    a->sldBomb->isEnabled(),
+            a->txtMaxTime->isVisible(), a->picActive->isVisible(),    a->picTitle->isVisible(),
+            a->tmrGame.isActive(),
+        };
+        QString settings;
+        for (bool value : values)
+            settings += value ? QLatin1Char('y') : QLatin1Char('n');
+        return settings;
+    }
+
+    // What each cell shows, as Shows() names it.
+    QStringList Pictures() const
+    {
+        QStringList pictures;
+        for (int cell = 0; cell < frmArena::Cells; ++cell)
+            pictures << Shows(cell);
+        return pictures;
+    }
+
     void Tick() { a->tmrGame_Timer(); }
     void PaintCell(int cell) { a->PaintCell = static_cast<frmArena::Cell>(cell); }
     void DrawTile() { a->DrawTile(); }
     void MakeItTob() { a->MakeItTob(); }
     void MakeItKor() { a->MakeItKor(); }
+    void MakeItCoin() { a->MakeItCoin(); }
 
     // Places pieces directly, to set up a scene; the draws come from the
     // window's random source as in play.
@@ -155,6 +198,20 @@ struct TestArena
 
     frmArena *operator->() const { return window; }
     ArenaProbe probe() const { return ArenaProbe(window); }
+
+    void Load(const QString &level)
+    {
+        window->txtLevel->setText(level);
+        QTest::mouseClick(window->cmdLoad, Qt::LeftButton);
+    }
+
+    // Starts a match whose seven placements draw these cells: blue, red,
+    // coins 1 to 5 (a rejected draw takes the next one).
+    void Start(std::initializer_list<int> draws)
+    {
+        random->Script(draws);
+        QTest::mouseClick(window->cmdStart, Qt::LeftButton);
+    }
 
     QPointer<frmArena> window;
     ScriptedRandom *random;

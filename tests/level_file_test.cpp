@@ -18,12 +18,6 @@ QString ReferenceBoard()
     return QString::fromLatin1(file.readAll()).remove(QLatin1Char('\n'));
 }
 
-void Load(TestArena &arena, const QString &name)
-{
-    arena->txtLevel->setText(name);
-    QTest::mouseClick(arena->cmdLoad, Qt::LeftButton);
-}
-
 bool InNoLevelState(TestArena &arena)
 {
     return arena->cmdLoad->isEnabled() && arena->txtLevel->isEnabled() && !arena->cmdStart->isEnabled()
@@ -69,7 +63,7 @@ private slots:
         QFETCH(QString, board);
         TestArena arena;
         MessageBoxWatcher messages;
-        Load(arena, name);
+        arena.Load(name);
         QCOMPARE(messages.shown.size(), size_t(0));
         ArenaProbe probe = arena.probe();
         QCOMPARE(probe.Board(), board);
@@ -86,7 +80,7 @@ private slots:
     {
         TestArena arena;
         MessageBoxWatcher messages;
-        Load(arena, QString());
+        arena.Load(QString());
         QVERIFY(InNoLevelState(arena));
         QCOMPARE(messages.shown.size(), size_t(0));
         QVERIFY(!arena.probe().LevelFileOpen());
@@ -110,7 +104,7 @@ private slots:
         QFETCH(QString, says);
         TestArena arena;
         MessageBoxWatcher messages;
-        Load(arena, name);
+        arena.Load(name);
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].caption, QStringLiteral("Gridfray"));
         QCOMPARE(messages.shown[0].icon, QMessageBox::Critical);
@@ -119,7 +113,7 @@ private slots:
         QVERIFY(!arena.probe().LevelFileOpen());
         QCOMPARE(arena.probe().Board(), NoFlags);
         // The window recovers: the next load reads a good level.
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         QCOMPARE(arena.probe().Board(), ReferenceBoard());
     }
 
@@ -135,7 +129,7 @@ private slots:
         file.setPermissions(QFileDevice::WriteOwner);
         TestArena arena(folder.path());
         MessageBoxWatcher messages;
-        Load(arena, QStringLiteral("locked.txt"));
+        arena.Load(QStringLiteral("locked.txt"));
         QCOMPARE(messages.shown.size(), size_t(1));
         QVERIFY(InNoLevelState(arena));
     }
@@ -143,7 +137,7 @@ private slots:
     void unloadClearsAndLoadRepaints()
     {
         TestArena arena;
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
         ArenaProbe probe = arena.probe();
         const int tob = probe.TobPos();
@@ -155,7 +149,7 @@ private slots:
         QVERIFY(arena->picTitle->isVisible());
         // The cells keep their pictures under the title until the next load.
         QCOMPARE(probe.Shows(tob), QStringLiteral("tob"));
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         QCOMPARE(probe.Shows(tob), QStringLiteral("floor"));
         QVERIFY(!probe.ShowsSprite(tob, arena->grfTob));
     }

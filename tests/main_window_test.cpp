@@ -12,22 +12,9 @@
 
 namespace {
 
-// The settings that differ between the window states, in a fixed order.
 QString Settings(frmArena *a)
 {
-    const bool values[] = {
-        a->cmdLoad->isEnabled(),       a->mnuLoad->isEnabled(),      a->txtLevel->isEnabled(),
-        a->cmdBrowse->isEnabled(),     a->mnuChoose->isEnabled(),    a->cmdUnload->isEnabled(),
-        a->mnuUnload->isEnabled(),     a->cmdStart->isEnabled(),     a->mnuStart->isEnabled(),
-        a->cmdEnd->isEnabled(),        a->mnuEnd->isEnabled(),       a->cmdSwitchCtrl->isEnabled(),
-        a->mnuSwitch->isEnabled(),     a->cmdWSwitch->isEnabled(),   a->sldBomb->isEnabled(),
-        a->txtMaxTime->isVisible(),    a->picActive->isVisible(),    a->picTitle->isVisible(),
-        a->tmrGame.isActive(),
-    };
-    QString settings;
-    for (bool value : values)
-        settings += value ? QLatin1Char('y') : QLatin1Char('n');
-    return settings;
+    return ArenaProbe(a).StateSettings();
 }
 
 // Everything that never changes between states.
@@ -46,15 +33,9 @@ bool FixedSettingsHold(frmArena *a)
     return hold;
 }
 
-const QString NoLevel = QStringLiteral("yyyyynnnnnnyyyyynyn");
-const QString Loaded = QStringLiteral("nnnnnyyyynnyyyyynnn");
-const QString InPlay = QStringLiteral("nnnnnnnnnyynnnnnyny");
-
-void Load(TestArena &arena, const QString &name)
-{
-    arena->txtLevel->setText(name);
-    QTest::mouseClick(arena->cmdLoad, Qt::LeftButton);
-}
+const QString NoLevel = ArenaProbe::NoLevelState;
+const QString Loaded = ArenaProbe::LoadedState;
+const QString InPlay = ArenaProbe::InPlayState;
 
 QWidget *FocusAfterTabs(int tabs, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -120,7 +101,7 @@ private slots:
         TestArena arena;
         for (const QString &step : steps) {
             if (step == QLatin1String("load"))
-                Load(arena, QStringLiteral("reference.txt"));
+                arena.Load(QStringLiteral("reference.txt"));
             else if (step == QLatin1String("start"))
                 QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
             else if (step == QLatin1String("end"))
@@ -162,7 +143,7 @@ private slots:
     {
         QFETCH(bool, inPlay);
         TestArena arena;
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         if (inPlay)
             QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
         arena->grfTob->setFocus();
@@ -222,7 +203,7 @@ private slots:
     void matchShortcuts()
     {
         TestArena arena;
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         arena->txtMaxTime->setFocus();
         QTest::keyClick(arena->txtMaxTime, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(Settings(arena.window), InPlay);
@@ -327,7 +308,7 @@ private slots:
         QFETCH(QString, front);
         TestArena arena;
         if (loaded)
-            Load(arena, QStringLiteral("reference.txt"));
+            arena.Load(QStringLiteral("reference.txt"));
         const QMap<QString, QWidget *> controls = {
             {"picTitle", arena->picTitle},     {"cell 1", arena->picArena[1]},
             {"cell 20", arena->picArena[20]},  {"txtMaxTime", arena->txtMaxTime},
@@ -341,7 +322,7 @@ private slots:
     void inPlayPictureCoversTheLevelControls()
     {
         TestArena arena;
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
         QWidget *client = arena->centralWidget();
         for (const QPoint p : {QPoint(512, 80), QPoint(608, 160), QPoint(560, 120), QPoint(600, 115)}) {
@@ -369,7 +350,7 @@ private slots:
     void boardShowsABlackLineAtItsRightAndLowerEdge()
     {
         TestArena arena;
-        Load(arena, QStringLiteral("reference.txt"));
+        arena.Load(QStringLiteral("reference.txt"));
         const QImage board = arena->centralWidget()->grab(QRect(16, 16, 481, 481)).toImage();
         QCOMPARE(board.size() / board.devicePixelRatio(), QSize(481, 481));
         const QImage pixels = board.scaled(481, 481);
