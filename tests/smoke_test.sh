@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game in a real X server, loads the default level with Alt+L
-# and leaves through File > Exit.
+# Starts the real game in a real X server, loads the default level with Alt+L,
+# unloads it with Ctrl+U and leaves through File > Exit.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -34,6 +34,17 @@ for _ in $(seq 40); do
     sleep 0.05
 done
 [ "$(board_hash)" != "$title" ] || { echo "Alt+L did not uncover the board"; exit 1; }
+
+# Ctrl+U unloads the level even from the time box, whose own X11 binding
+# for it would delete the line.
+top=$((HEIGHT - 513))
+xdotool mousemove --window "$window" 576 $((top + 270)) click 1
+xdotool key ctrl+u
+for _ in $(seq 40); do
+    [ "$(board_hash)" = "$title" ] && break
+    sleep 0.05
+done
+[ "$(board_hash)" = "$title" ] || { echo "Ctrl+U in the time box did not unload the level"; exit 1; }
 
 # File menu, then its last item, "Exit".
 xdotool mousemove --window "$window" 15 8 click 1
