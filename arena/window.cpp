@@ -30,9 +30,7 @@ QPushButton *MakeButton(QWidget *parent, const QString &text, QRect place)
 // A holder: the sprite in a sunken border, sized to it.
 PictureBox *MakeHolder(QWidget *parent, const QString &sprite, QPoint place, bool visible = true)
 {
-    auto *holder = new PictureBox(parent, PictureBox::Border::Sunken);
-    holder->move(place);
-    holder->LoadPicture(QStringLiteral(":/sprites/%1.bmp").arg(sprite));
+    auto *holder = new PictureBox(parent, QStringLiteral(":/sprites/%1.bmp").arg(sprite), place);
     holder->setVisible(visible);
     return holder;
 }
@@ -105,6 +103,7 @@ void frmArena::CreateBoard()
     QWidget *client = centralWidget();
     shpBorder = new QFrame(client);
     shpBorder->setGeometry(TwipsRect(120, 120, 7440, 7440));
+    shpBorder->setFrameStyle(QFrame::Box | QFrame::Plain); // outlined in the text colour
     shpBorder->setAutoFillBackground(true);
     QPalette black = shpBorder->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -169,9 +168,7 @@ void frmArena::CreatePanel()
     cmdHelp = MakeButton(client, QStringLiteral("Help"), TwipsRect(7680, 7080, 1455, 375));
 
     // Covers the level controls while a match runs.
-    picActive = new PictureBox(client, PictureBox::Border::Sunken);
-    picActive->move(forms::TwipsPoint(7680, 1200));
-    picActive->LoadPicture(QStringLiteral(":/active.bmp"));
+    picActive = new PictureBox(client, QStringLiteral(":/active.bmp"), forms::TwipsPoint(7680, 1200));
 
     for (QPushButton *button : {cmdStart, cmdEnd, cmdUnload})
         button->setEnabled(false);

@@ -19,6 +19,13 @@ PictureBox::PictureBox(QWidget *parent, Border border) : QFrame(parent)
     }
 }
 
+PictureBox::PictureBox(QWidget *parent, const QString &fileName, QPoint place)
+    : PictureBox(parent, Border::Sunken)
+{
+    move(place);
+    LoadPicture(fileName);
+}
+
 PictureBox::~PictureBox() = default;
 
 void PictureBox::LoadPicture(const QString &fileName)

@@ -18,6 +18,8 @@ public:
     enum class Border { None, Sunken };
 
     explicit PictureBox(QWidget *parent, Border border = Border::None);
+    // A holder: its own picture in a sunken border, sized to it, at `place`.
+    PictureBox(QWidget *parent, const QString &fileName, QPoint place);
     ~PictureBox() override;
 
     // Loads the box's own picture and sizes a bordered box to it.

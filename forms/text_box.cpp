@@ -3,30 +3,38 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 namespace forms {
 
+// Whether a key is the shortcut of one of the window's menu items.
+bool TextBox::IsMenuShortcut(const QKeyEvent *event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    const auto actions = window()->findChildren<QAction *>();
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const QAction *action) { return action->shortcut() == pressed; });
+}
+
 bool TextBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride) {
-        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        const auto actions = window()->findChildren<QAction *>();
-        for (const QAction *action : actions) {
-            if (action->shortcut() == pressed) {
-                // Ignored here, the key goes to the shortcut map; a disabled
-                // action passes it back to the box as an ordinary key press.
-                event->ignore();
-                return true;
-            }
-        }
+    if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(static_cast<QKeyEvent *>(event))) {
+        // Ignored here, the key goes to the shortcut map; a disabled menu
+        // item passes it back to the box as an ordinary key press.
+        event->ignore();
+        return true;
     }
     return QLineEdit::event(event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    // Alt with a letter is an access key, never text, even when no button takes it.
-    if (event->modifiers() & Qt::AltModifier) {
+    // Alt with a letter is an access key, never text, even when no button
+    // takes it. A menu key whose item is disabled does nothing either, unless
+    // it also means cut, copy or paste: X11 would have Ctrl+U wipe the line.
+    const bool editKey = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
+                         || event->matches(QKeySequence::Paste);
+    if ((event->modifiers() & Qt::AltModifier) || (IsMenuShortcut(event) && !editKey)) {
         event->ignore();
         return;
     }

@@ -22,6 +22,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool IsMenuShortcut(const QKeyEvent *event) const;
+
     bool inLostFocus_ = false;
 };
 

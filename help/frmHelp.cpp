@@ -31,12 +31,10 @@ QLabel *TextLabel(QWidget *parent, const QRect &place, const char *text, Backgro
 }
 
 // Each holder loads its own copy of the sprite named like it.
-forms::PictureBox *SpriteHolder(QWidget *parent, const QString &name, int left, int top)
+forms::PictureBox *Holder(QWidget *parent, const QString &name, int left, int top)
 {
-    auto *holder = new forms::PictureBox(parent, forms::PictureBox::Border::Sunken);
-    holder->LoadPicture(QStringLiteral(":/sprites/%1.bmp").arg(name));
-    holder->move(forms::TwipsPoint(left, top));
-    return holder;
+    return new forms::PictureBox(parent, QStringLiteral(":/sprites/%1.bmp").arg(name),
+                                 forms::TwipsPoint(left, top));
 }
 
 } // namespace
@@ -55,7 +53,7 @@ frmHelp::frmHelp()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Help"));
     setWindowIcon(QIcon(QStringLiteral(":/gridfray.ico")));
-    setFixedSize(569, 393);
+    setFixedSize(forms::Px(8535), forms::Px(5895));
     setFont(forms::SansSerif(8));
 
     Line1 = new QFrame(this);
@@ -72,15 +70,15 @@ frmHelp::frmHelp()
     Label3[2] = TextLabel(this, TwipsRect(RightColumn, 3120, ColumnWidth, 855), Label3Texts[2], Opaque);
     Label4[0] = TextLabel(this, TwipsRect(RightColumn, 4080, ColumnWidth, 495), Label4Texts[0], Opaque);
 
-    grfClock = SpriteHolder(this, QStringLiteral("grfClock"), 360, 5040);
-    grfBomb = SpriteHolder(this, QStringLiteral("grfBomb"), 360, 3360);
-    grfWorm = SpriteHolder(this, QStringLiteral("grfWorm"), 360, 4080);
-    grfScatter = SpriteHolder(this, QStringLiteral("grfScatter"), 360, 2760);
-    grfCoin = SpriteHolder(this, QStringLiteral("grfCoin"), 360, 840);
-    grfWall = SpriteHolder(this, QStringLiteral("grfWall"), 360, 2160);
-    grfFloor = SpriteHolder(this, QStringLiteral("grfFloor"), 360, 1560);
-    grfKor = SpriteHolder(this, QStringLiteral("grfKor"), 120, 120);
-    grfTob = SpriteHolder(this, QStringLiteral("grfTob"), 600, 120);
+    grfClock = Holder(this, QStringLiteral("grfClock"), 360, 5040);
+    grfBomb = Holder(this, QStringLiteral("grfBomb"), 360, 3360);
+    grfWorm = Holder(this, QStringLiteral("grfWorm"), 360, 4080);
+    grfScatter = Holder(this, QStringLiteral("grfScatter"), 360, 2760);
+    grfCoin = Holder(this, QStringLiteral("grfCoin"), 360, 840);
+    grfWall = Holder(this, QStringLiteral("grfWall"), 360, 2160);
+    grfFloor = Holder(this, QStringLiteral("grfFloor"), 360, 1560);
+    grfKor = Holder(this, QStringLiteral("grfKor"), 120, 120);
+    grfTob = Holder(this, QStringLiteral("grfTob"), 600, 120);
 
     Label1[0] = TextLabel(this, TwipsRect(LeftColumn, 1560, ColumnWidth, 495), Label1Texts[0], Transparent);
     Label1[1] = TextLabel(this, TwipsRect(LeftColumn, 2160, ColumnWidth, 495), Label1Texts[1], Transparent);
@@ -101,7 +99,7 @@ frmHelp::frmHelp()
 
 void frmHelp::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (event->matches(QKeySequence::Cancel))
         return;
     QDialog::keyPressEvent(event);
 }

@@ -28,6 +28,18 @@ board="481x481+16+$((HEIGHT - 513 + 16))"
 board_hash() { import -window "$window" -crop "$board" rgb:- | md5sum; }
 
 title=$(board_hash)
+top=$((HEIGHT - 513))
+time_box() { xdotool mousemove --window "$window" 576 $((top + 270)) click 1; }
+
+# With no level loaded Ctrl+U is nobody's: X11's binding must not wipe the
+# time box, or leaving it would complain of an invalid time.
+time_box
+xdotool key ctrl+u Tab
+sleep 0.5
+if xdotool search --name '^Golly!$' >/dev/null; then
+    echo "Ctrl+U wiped the time box"
+    exit 1
+fi
 xdotool key alt+l
 for _ in $(seq 40); do
     [ "$(board_hash)" != "$title" ] && break
@@ -37,8 +49,7 @@ done
 
 # Ctrl+U unloads the level even from the time box, whose own X11 binding
 # for it would delete the line.
-top=$((HEIGHT - 513))
-xdotool mousemove --window "$window" 576 $((top + 270)) click 1
+time_box
 xdotool key ctrl+u
 for _ in $(seq 40); do
     [ "$(board_hash)" = "$title" ] && break
