@@ -44,6 +44,48 @@ QWidget *FocusAfterTabs(int tabs, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     return QApplication::focusWidget();
 }
 
+// Records, in order, every change of the enabled state and the visibility
+// of the controls that the window states set.
+class SettingsRecorder : public QObject
+{
+public:
+    explicit SettingsRecorder(frmArena *a)
+    {
+        const std::pair<QWidget *, const char *> widgets[] = {
+            {a->cmdLoad, "cmdLoad"},     {a->txtLevel, "txtLevel"},     {a->cmdBrowse, "cmdBrowse"},
+            {a->cmdUnload, "cmdUnload"}, {a->cmdStart, "cmdStart"},     {a->cmdEnd, "cmdEnd"},
+            {a->cmdSwitchCtrl, "cmdSwitchCtrl"}, {a->cmdWSwitch, "cmdWSwitch"}, {a->sldBomb, "sldBomb"},
+            {a->txtMaxTime, "txtMaxTime"}, {a->picActive, "picActive"}, {a->picTitle, "picTitle"}};
+        for (const auto &[widget, name] : widgets) {
+            widget->setObjectName(QString::fromLatin1(name));
+            widget->installEventFilter(this);
+        }
+        const std::pair<QAction *, const char *> actions[] = {
+            {a->mnuLoad, "mnuLoad"},   {a->mnuChoose, "mnuChoose"}, {a->mnuUnload, "mnuUnload"},
+            {a->mnuStart, "mnuStart"}, {a->mnuEnd, "mnuEnd"},       {a->mnuSwitch, "mnuSwitch"}};
+        for (const auto &[action, name] : actions) {
+            const QString label = QString::fromLatin1(name);
+            connect(action, &QAction::enabledChanged, this,
+                    [this, label](bool on) { changes << label + (on ? " on" : " off"); });
+        }
+    }
+
+    QStringList changes;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::EnabledChange)
+            changes << widget->objectName() + (widget->isEnabled() ? " on" : " off");
+        else if (event->type() == QEvent::ShowToParent)
+            changes << widget->objectName() + " shown";
+        else if (event->type() == QEvent::HideToParent)
+            changes << widget->objectName() + " hidden";
+        return false;
+    }
+};
+
 } // namespace
 
 class MainWindowTest : public QObject
@@ -114,6 +156,48 @@ private slots:
         }
         QCOMPARE(Settings(arena.window), settings);
         QVERIFY(FixedSettingsHold(arena.window));
+    }
+
+    void transitionsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("load") << "load"
+            << QStringList{"cmdUnload on", "cmdLoad off", "txtLevel off", "cmdBrowse off", "cmdStart on",
+                           "mnuUnload on", "mnuLoad off", "mnuStart on", "mnuChoose off", "picTitle hidden"};
+        QTest::newRow("unload") << "unload"
+            << QStringList{"cmdUnload off", "cmdBrowse on", "mnuChoose on", "mnuLoad on", "cmdLoad on",
+                           "txtLevel on", "cmdStart off", "mnuStart off", "picTitle shown", "mnuUnload off"};
+        QTest::newRow("start") << "start"
+            << QStringList{"picActive shown", "sldBomb off", "cmdWSwitch off", "cmdSwitchCtrl off",
+                           "mnuSwitch off", "cmdStart off", "mnuStart off", "cmdUnload off",
+                           "mnuUnload off", "cmdEnd on", "mnuEnd on", "txtMaxTime hidden"};
+        QTest::newRow("end") << "end"
+            << QStringList{"cmdStart on", "cmdUnload on", "cmdEnd off", "picActive hidden",
+                           "cmdSwitchCtrl on", "sldBomb on", "cmdWSwitch on", "txtMaxTime shown",
+                           "mnuStart on", "mnuEnd off", "mnuSwitch on", "mnuUnload on"};
+    }
+
+    void transitionsKeepTheirOrder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, changes);
+        TestArena arena;
+        arena->txtLevel->setText(QStringLiteral("reference.txt"));
+        QPushButton *button = arena->cmdLoad;
+        if (command != QLatin1String("load"))
+            arena->cmdLoad->click();
+        if (command == QLatin1String("end"))
+            arena->cmdStart->click();
+        if (command == QLatin1String("unload"))
+            button = arena->cmdUnload;
+        else if (command == QLatin1String("start"))
+            button = arena->cmdStart;
+        else if (command == QLatin1String("end"))
+            button = arena->cmdEnd;
+        SettingsRecorder recorder(arena.window);
+        button->click();
+        QCOMPARE(recorder.changes, changes);
     }
 
     void tabOrderAtStart()
