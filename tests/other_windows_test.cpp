@@ -99,8 +99,7 @@ private slots:
         QFETCH(bool, stillOpen);
         TestArena arena;
         arena->cmdBrowse->click();
-        arena->txtLevel->setText(name);
-        arena->cmdLoad->click();
+        arena.Load(name);
         Settle();
         QCOMPARE(Open<frmFile>().size(), stillOpen ? 1 : 0);
     }
@@ -124,8 +123,7 @@ private slots:
     void helpOpensOnceAndLeavesTheMatchRunning()
     {
         TestArena arena;
-        arena->txtLevel->setText(QStringLiteral("reference.txt"));
-        arena->cmdLoad->click();
+        arena.Load(QStringLiteral("reference.txt"));
         arena->cmdStart->click();
         arena->cmdHelp->click();
         QCOMPARE(Open<frmHelp>().size(), 1);
@@ -170,8 +168,7 @@ private slots:
     void exitDuringAMatchStopsIt()
     {
         TestArena arena;
-        arena->txtLevel->setText(QStringLiteral("reference.txt"));
-        arena->cmdLoad->click();
+        arena.Load(QStringLiteral("reference.txt"));
         arena->cmdStart->click();
         MessageBoxWatcher messages;
         arena->mnuExit->trigger();

@@ -68,8 +68,7 @@ private slots:
     void drawTileReplacesAPieceByItsTile()
     {
         TestArena arena;
-        arena->txtLevel->setText(QStringLiteral("reference.txt"));
-        arena->cmdLoad->click();
+        arena.Load(QStringLiteral("reference.txt"));
         ArenaProbe probe = arena.probe();
         for (int cell : {0, 21, 22}) { // a wall, floor and a scatterer
             const QString tile = probe.Shows(cell);
@@ -85,8 +84,7 @@ private slots:
     void aCellDrawsItsPictureUnscaledAtItsCorner()
     {
         TestArena arena;
-        arena->txtLevel->setText(QStringLiteral("reference.txt"));
-        arena->cmdLoad->click();
+        arena.Load(QStringLiteral("reference.txt"));
         const QImage wall = arena->grfWall->picture()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage cell = Rendered(arena->picArena[0]);
         QCOMPARE(cell.copy(0, 0, 24, 24), wall);

@@ -21,12 +21,6 @@ const QList<int> FirstCells = {100, 101, 102, 103, 104, 105, 106};
 // A floor cell that no piece holds after the first match.
 constexpr int Free = 200;
 
-void Start(TestArena &arena, std::initializer_list<int> draws)
-{
-    arena.random->Script(draws);
-    QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
-}
-
 int CoinNumber(const QString &piece)
 {
     return piece.startsWith(QLatin1String("coin")) ? piece.mid(4).toInt() : 0;
@@ -114,7 +108,7 @@ private slots:
         QFETCH(QString, blocker);
         TestArena arena;
         arena.Load(QStringLiteral("corner_floor.txt"));
-        Start(arena, {100, 101, 102, 103, 104, 105, 106});
+        arena.Start({100, 101, 102, 103, 104, 105, 106});
         ArenaProbe probe = arena.probe();
         QCOMPARE(Positions(probe), FirstCells);
         const QStringList before = probe.Pictures();
@@ -149,7 +143,7 @@ private slots:
         QFETCH(QString, piece);
         TestArena arena;
         arena.Load(QStringLiteral("corner_floor.txt"));
-        Start(arena, {100, 101, 102, 103, 104, 105, 106});
+        arena.Start({100, 101, 102, 103, 104, 105, 106});
         ArenaProbe probe = arena.probe();
         const QStringList before = probe.Pictures();
         const int own = CellOf(piece);
@@ -189,7 +183,7 @@ private slots:
         QFETCH(QString, oldShows);
         TestArena arena;
         arena.Load(QStringLiteral("corner_floor.txt"));
-        Start(arena, {100, 101, 102, 103, 104, 105, 106});
+        arena.Start({100, 101, 102, 103, 104, 105, 106});
         ArenaProbe probe = arena.probe();
         const int old = CellOf(piece);
         probe.PaintCell(old);
@@ -221,7 +215,7 @@ private slots:
         QCOMPARE(Positions(probe), QList<int>(7, 0));
         QCOMPARE(Candidates(probe), QList<int>(7, 0));
 
-        Start(arena, {0, 100, 0, 101, 0, 102, 0, 103, 0, 104, 0, 105, 0});
+        arena.Start({0, 100, 0, 101, 0, 102, 0, 103, 0, 104, 0, 105, 0});
 
         QCOMPARE(arena.random->drawn, (std::vector<int>{0, 100, 0, 101, 0, 102, 0, 103, 0, 104, 0, 105, 0}));
         QCOMPARE(arena.random->unscripted, 0);
@@ -242,12 +236,12 @@ private slots:
         arena.Load(QStringLiteral("corner_floor.txt"));
         ArenaProbe probe = arena.probe();
         const QStringList level = probe.Pictures();
-        Start(arena, {100, 101, 102, 103, 104, 105, 106});
+        arena.Start({100, 101, 102, 103, 104, 105, 106});
         QTest::mouseClick(arena->cmdEnd, Qt::LeftButton);
         QCOMPARE(probe.Pictures(), WithPieces(level, FirstCells));
         arena.random->drawn.clear();
 
-        Start(arena, {101, 102, 120, // Tobin: Korvel's and coin 1's cells are taken
+        arena.Start({101, 102, 120, // Tobin: Korvel's and coin 1's cells are taken
                       120, 100,      // Korvel: Tobin's new cell, then his old one
                       100, 103, 102, // coin 1: Korvel, coin 2 not yet moved, its own cell
                       102, 101,      // coin 2: coin 1, then Korvel's old cell
@@ -272,7 +266,7 @@ private slots:
         arena.Load(QStringLiteral("corner_floor.txt"));
         ArenaProbe probe = arena.probe();
         const QStringList level = probe.Pictures();
-        Start(arena, {100, 101, 102, 103, 104, 105, 106});
+        arena.Start({100, 101, 102, 103, 104, 105, 106});
         QTest::mouseClick(arena->cmdEnd, Qt::LeftButton);
         QTest::mouseClick(arena->cmdUnload, Qt::LeftButton);
         arena.Load(QStringLiteral("corner_floor.txt"));
@@ -280,7 +274,7 @@ private slots:
         QCOMPARE(probe.Pictures(), level);
         arena.random->drawn.clear();
 
-        Start(arena, {101, 106, 100, 100, 101, 102, 103, 104, 105, 106});
+        arena.Start({101, 106, 100, 100, 101, 102, 103, 104, 105, 106});
 
         QCOMPARE(arena.random->drawn, (std::vector<int>{101, 106, 100, 100, 101, 102, 103, 104, 105, 106}));
         QCOMPARE(Positions(probe), FirstCells);
@@ -297,7 +291,7 @@ private slots:
         const QStringList level = probe.Pictures();
         QCOMPARE(level.count(QStringLiteral("floor")), 7);
 
-        Start(arena, {0, 41, 25,  // Tobin: wall, scatterer
+        arena.Start({0, 41, 25,  // Tobin: wall, scatterer
                       25, 42, 21, // Korvel: Tobin, bomb
                       43, 21, 22, // coin 1: teleporter, Korvel
                       22, 23,     // coin 2: coin 1
