@@ -40,6 +40,8 @@ public:
     frmArena(const QString &programFolder, std::unique_ptr<forms::RandomSource> random);
     ~frmArena() override;
 
+    void LoadLevel();
+    void UnloadLevel();
     void MakeItWall();
     void MakeItFloor();
 
@@ -118,8 +120,6 @@ private:
     // level_file.cpp
     void cmdLoad_Click();
     void cmdUnload_Click();
-    void LoadLevel();
-    void UnloadLevel();
     void ClearTileFlags();
 
     // painting.cpp

@@ -40,8 +40,7 @@ void frmArena::LoadLevel()
             ClearTileFlags();
             forms::MsgBox(this,
                           tr("The level file \"%1\" holds only %2 of the 400 cells a level needs.")
-                              .arg(LevelPath)
-                              .arg(LoadCell),
+                              .arg(LevelPath, QString::number(LoadCell)),
                           QStringLiteral("Gridfray"), QMessageBox::Critical);
             return;
         }

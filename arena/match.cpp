@@ -22,11 +22,9 @@ void frmArena::Form_Load()
 
 void frmArena::cmdStart_Click()
 {
-    // Ctrl+N leaves the focus in the time box, where a click on Start would
-    // have taken it: take the length typed there now, not only once the
-    // board has the focus halfway through the start.
-    if (txtMaxTime->hasFocus())
-        txtMaxTime_LostFocus();
+    // A key leaves the focus in the time box, and a click into an inactive
+    // window moves it unannounced: take the length that the box shows now.
+    txtMaxTime_LostFocus();
     // Seven pieces need seven floor cells, or the placement would never end.
     if (const int free = CountFreeTiles(); free < Pieces) {
         forms::MsgBox(this,

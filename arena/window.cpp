@@ -1,5 +1,6 @@
 #include "arena/frmArena.h"
 
+#include "forms/command_button.h"
 #include "forms/font.h"
 #include "forms/picture_box.h"
 #include "forms/random_source.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QSlider>
 
 using forms::PictureBox;
@@ -22,7 +22,7 @@ constexpr int CellSize = 375; // one pixel more than the pitch: neighbours overl
 
 QPushButton *MakeButton(QWidget *parent, const QString &text, QRect place)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new forms::CommandButton(text, parent);
     button->setGeometry(place);
     return button;
 }
@@ -90,6 +90,7 @@ frmArena::frmArena(const QString &programFolder, std::unique_ptr<forms::RandomSo
     ConnectEvents();
 
     tmrGame.setInterval(1000);
+    tmrGame.setTimerType(Qt::PreciseTimer);
     resize(forms::Px(9255), forms::Px(7695) + menuBar()->sizeHint().height());
     picArena[0]->setFocus();
 
@@ -158,6 +159,7 @@ void frmArena::CreatePanel()
     sldBomb->setGeometry(TwipsRect(8160, 4440, 975, 405));
     sldBomb->setRange(0, 10);
     sldBomb->setValue(1);
+    sldBomb->setPageStep(1);
     sldBomb->setTickPosition(QSlider::TicksBelow);
     grfWorm = MakeHolder(client, QStringLiteral("grfWorm"), forms::TwipsPoint(7680, 4920));
     cmdWSwitch = MakeButton(client, QStringLiteral("Enemy"), TwipsRect(8160, 4950, 975, 375));
@@ -199,6 +201,10 @@ void frmArena::CreateMenus()
     mnuEnd->setEnabled(false);
     mnuc = mnuGame->addSeparator();
     mnuSwitch = mnuGame->addAction(QStringLiteral("Switch Controls"));
+
+    // A menu is a window of its own and inherits no font.
+    for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), mnuFile, mnuGame})
+        menu->setFont(forms::SansSerif(8));
 }
 
 void frmArena::SetTabOrder()

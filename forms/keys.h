@@ -17,7 +17,8 @@ constexpr int W = 87;
 } // namespace vk
 
 // The virtual-key code of a key-down, or 0 for a key without one here.
-// Letters give their capital's code whatever Shift and Caps Lock do.
+// Letters give their capital's code whatever Shift and Caps Lock do. On a
+// layout without Latin letters, the keys marked W, A, S and D go by their place.
 int VirtualKey(const QKeyEvent &event);
 
 } // namespace forms

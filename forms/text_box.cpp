@@ -1,11 +1,36 @@
 #include "forms/text_box.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <algorithm>
 
 namespace forms {
+
+namespace {
+
+// Drops the mouse press that is on its way to a control.
+class PressDropper : public QObject
+{
+public:
+    explicit PressDropper(QWidget *control) : QObject(control)
+    {
+        control->installEventFilter(this);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *control, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        control->removeEventFilter(this);
+        return true;
+    }
+};
+
+} // namespace
 
 // Whether a key is the shortcut of one of the window's menu items.
 bool TextBox::IsMenuShortcut(const QKeyEvent *event) const
@@ -18,6 +43,8 @@ bool TextBox::IsMenuShortcut(const QKeyEvent *event) const
 
 bool TextBox::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowBlocked)
+        blockedByMessage_ = true;
     if (event->type() == QEvent::ShortcutOverride && IsMenuShortcut(static_cast<QKeyEvent *>(event))) {
         // Ignored here, the key goes to the shortcut map; a disabled menu
         // item passes it back to the box as an ordinary key press.
@@ -50,7 +77,13 @@ void TextBox::focusOutEvent(QFocusEvent *event)
         || inLostFocus_)
         return;
     const QScopedValueRollback guard(inLostFocus_, true);
+    QWidget *next = QApplication::focusWidget();
+    blockedByMessage_ = false;
     emit LostFocus();
+    // A click moves the focus before its press is delivered. A message shown
+    // meanwhile took the release, so the press would hold the control down.
+    if (blockedByMessage_ && next && event->reason() == Qt::MouseFocusReason)
+        new PressDropper(next);
 }
 
 } // namespace forms

@@ -25,6 +25,7 @@ private:
     bool IsMenuShortcut(const QKeyEvent *event) const;
 
     bool inLostFocus_ = false;
+    bool blockedByMessage_ = false;
 };
 
 } // namespace forms

@@ -163,13 +163,14 @@ public:
         QString text;
         QString caption;
         QMessageBox::Icon icon;
+        Qt::TextFormat format;
     };
 
     MessageBoxWatcher()
     {
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown.push_back({box->text(), box->windowTitle(), box->icon()});
+                shown.push_back({box->text(), box->windowTitle(), box->icon(), box->textFormat()});
                 box->accept();
             }
         });
@@ -211,6 +212,13 @@ struct TestArena
     {
         random->Script(draws);
         QTest::mouseClick(window->cmdStart, Qt::LeftButton);
+    }
+
+    // A click as the mouse makes it: through the window, where modality applies.
+    void Click(const QWidget *control) { Click(control, control->rect().center()); }
+    void Click(const QWidget *control, QPoint place)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, place));
     }
 
     QPointer<frmArena> window;

@@ -6,7 +6,6 @@
 #include "help/frmHelp.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -118,10 +117,9 @@ private slots:
 
     void icon()
     {
-        if (!QFile::exists(":/gridfray.ico"))
-            QSKIP("the icon resource is not in this build yet");
         frmHelp w;
         const QIcon expected(":/gridfray.ico");
+        QVERIFY(!expected.pixmap(32).isNull());
         QCOMPARE(w.windowIcon().pixmap(32).toImage(), expected.pixmap(32).toImage());
     }
 
@@ -274,8 +272,6 @@ private slots:
     {
         QFETCH(QString, name);
         const QString file = QStringLiteral(":/sprites/%1.bmp").arg(name);
-        if (!QFile::exists(file))
-            QSKIP("the sprite resources are not in this build yet");
         const QImage sprite = QImage(file).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(sprite.size(), QSize(24, 24));
 
@@ -428,11 +424,6 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
         QVERIFY(help_->isVisible());
-    }
-
-    void timerRunsOnDuringAMatch()
-    {
-        QSKIP("needs the main window");
     }
 
     // Qt tells of the last window and quits only inside the application's

@@ -116,6 +116,38 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), cell);
     }
 
+    void layouts_data()
+    {
+        QTest::addColumn<int>("place"); // the scan code
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<QString>("moved");
+        const int w = 25, a = 38, s = 39, d = 40, q = 24, z = 52;
+        QTest::newRow("ru W") << w << "Ц" << "tob -20";
+        QTest::newRow("ru A") << a << "Ф" << "tob -1";
+        QTest::newRow("gr S") << s << "Σ" << "tob 20";
+        QTest::newRow("il D") << d << "ג" << "tob 1";
+        QTest::newRow("il W") << w << "'" << "tob -20";
+        QTest::newRow("ru Q") << q << "Й" << "";
+        QTest::newRow("fr Z in W's place") << w << "Z" << "";
+        QTest::newRow("fr W in Z's place") << z << "W" << "tob -20";
+        QTest::newRow("Dvorak comma in W's place") << w << "," << "";
+        QTest::newRow("bepo accent in W's place") << w << "É" << "";
+    }
+
+    // A layout with Latin letters goes by the letter, any other by the place.
+    void layouts()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, character);
+        QFETCH(QString, moved);
+        TestArena arena;
+        StartOpenMatch(arena);
+        QKeyEvent press(QEvent::KeyPress, character[0].unicode(), Qt::NoModifier, place, 0, 0,
+                        character.toLower());
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QCOMPARE(Moved(arena.probe(), 150, 250), moved);
+    }
+
     void keysOutsideAMatch_data()
     {
         QTest::addColumn<QString>("state");

@@ -96,6 +96,8 @@ private slots:
         QTest::newRow("a name through a file") << "reference.txt/x.txt" << "cannot be opened";
         QTest::newRow("short") << "short.txt" << "holds only 385 of the 400 cells";
         QTest::newRow("a name with folder parts") << "../levels/../levels/sub/../short.txt" << "holds only 385";
+        QTest::newRow("markup in the name") << "<h1>big<br>x" << "/<h1>big<br>x\" cannot be opened";
+        QTest::newRow("placeholders in the name") << "%1-%2.txt" << "/%1-%2.txt\" holds only 3 of";
     }
 
     void failedLoads()
@@ -108,6 +110,7 @@ private slots:
         QCOMPARE(messages.shown.size(), size_t(1));
         QCOMPARE(messages.shown[0].caption, QStringLiteral("Gridfray"));
         QCOMPARE(messages.shown[0].icon, QMessageBox::Critical);
+        QCOMPARE(messages.shown[0].format, Qt::PlainText);
         QVERIFY2(messages.shown[0].text.contains(says), qPrintable(messages.shown[0].text));
         QVERIFY(InNoLevelState(arena));
         QVERIFY(!arena.probe().LevelFileOpen());

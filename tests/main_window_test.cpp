@@ -120,6 +120,10 @@ private slots:
         QCOMPARE(QFontInfo(arena->cmdStart->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(QFontInfo(arena->Label1->font()).pixelSize(), 18);
         QCOMPARE(QFontInfo(arena->lblKorScore->font()).pixelSize(), 16);
+        for (const QFont &font : {arena->menuBar()->font(), arena->mnuFile->font(), arena->mnuGame->font()}) {
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(font.pixelSize(), 11);
+        }
     }
 
     void transitions_data()
@@ -275,13 +279,30 @@ private slots:
                                                                 : arena->txtMaxTime;
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        if (loads)
-            QTRY_COMPARE(Settings(arena.window), Loaded);
-        else {
-            QTest::qWait(150); // an access key clicks after a short delay
-            QCOMPARE(Settings(arena.window), NoLevel);
-            QCOMPARE(arena->txtLevel->text(), QStringLiteral("reference.txt"));
-        }
+        QCOMPARE(Settings(arena.window), loads ? Loaded : NoLevel);
+        QCOMPARE(arena->txtLevel->text(), QStringLiteral("reference.txt"));
+    }
+
+    void hastyCommands_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("settings");
+        for (const char *keys : {"Alt+S, Alt+U", "Alt+S, Ctrl+U"})
+            QTest::newRow(keys) << QKeySequence(keys) << InPlay;
+        for (const char *keys : {"Alt+U, Alt+S", "Alt+U, Ctrl+N"})
+            QTest::newRow(keys) << QKeySequence(keys) << NoLevel;
+    }
+
+    // The second command finds the state that the first one left.
+    void hastyCommands()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, settings);
+        TestArena arena;
+        arena.Load(QStringLiteral("reference.txt"));
+        QTest::keySequence(arena->windowHandle(), keys);
+        QTest::qWait(150); // long enough for a delayed click to land
+        QCOMPARE(Settings(arena.window), settings);
     }
 
     void matchShortcuts()

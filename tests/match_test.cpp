@@ -8,6 +8,7 @@ namespace {
 
 const QString Loaded = ArenaProbe::LoadedState;
 const QString InPlay = ArenaProbe::InPlayState;
+constexpr QPoint BesideTheHandle(58, 8); // on the bomb slider's groove
 
 // Replaces the match length box's text by typing, the focus left in the box.
 void Type(TestArena &arena, const QString &text)
@@ -23,6 +24,17 @@ bool Reactivate(TestArena &arena)
 {
     arena->activateWindow();
     return QTest::qWaitForWindowActive(arena.window);
+}
+
+// A click whose press brings up a message: the release comes while the
+// message blocks the window.
+void PressUnderAMessage(TestArena &arena, const QWidget *control, QPoint place)
+{
+    QWindow *window = arena->windowHandle();
+    const QPoint point = control->mapTo(arena.window, place);
+    QTimer::singleShot(0, window, [=] { QTest::mouseRelease(window, Qt::LeftButton, {}, point); });
+    QTest::mousePress(window, Qt::LeftButton, {}, point);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -104,6 +116,23 @@ private slots:
         QCOMPARE(probe.MaxTime(), length.toInt());
     }
 
+    void matchRunsOutOnTheRealTimer()
+    {
+        TestArena arena;
+        arena.Load(QStringLiteral("reference.txt"));
+        Type(arena, QStringLiteral("1"));
+        QElapsedTimer clock;
+        clock.start();
+        arena.Click(arena->cmdStart);
+        QCOMPARE(arena.probe().StateSettings(), InPlay);
+        // A coarse timer is early only at some moments, so the clock alone may miss it.
+        QCOMPARE(arena->tmrGame.timerType(), Qt::PreciseTimer);
+
+        QTRY_COMPARE(arena.probe().StateSettings(), Loaded);
+        QVERIFY(clock.elapsed() >= 999);
+        QCOMPARE(arena->lblTimeLeft->text(), QStringLiteral("0"));
+    }
+
     // "End" stops the clock and changes nothing else on the board or in the scores.
     void endLeavesTheMatchAsItWas()
     {
@@ -174,6 +203,8 @@ private slots:
         QCOMPARE(arena->sldBomb->value(), 1);
         QCOMPARE(arena->sldBomb->orientation(), Qt::Horizontal);
         QCOMPARE(arena->sldBomb->tickPosition(), QSlider::TicksBelow);
+        arena.Click(arena->sldBomb, BesideTheHandle);
+        QCOMPARE(arena->sldBomb->value(), 2);
     }
 
     void bombPowerFollowsTheSlider_data()
@@ -282,17 +313,18 @@ private slots:
     void clickingStartUsesTheLengthJustTyped_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("length");
-        QTest::newRow("17") << "17" << 0 << 17;
-        QTest::newRow("abc") << "abc" << 1 << 60;
+        QTest::newRow("17") << "17" << false << 17;
+        QTest::newRow("abc") << "abc" << true << 60;
     }
 
-    // The click takes the focus from the box before it starts the match.
+    // The click takes the focus from the box before it starts the match; a
+    // refused text spends the click on its message.
     void clickingStartUsesTheLengthJustTyped()
     {
         QFETCH(QString, text);
-        QFETCH(int, messages);
+        QFETCH(bool, refused);
         QFETCH(int, length);
         TestArena arena;
         arena.Load(QStringLiteral("reference.txt"));
@@ -300,28 +332,82 @@ private slots:
         Type(arena, text);
         QCOMPARE(arena.probe().MaxTime(), 60);
 
-        QTest::mouseClick(arena->cmdStart, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        if (refused) {
+            PressUnderAMessage(arena, arena->cmdStart, arena->cmdStart->rect().center());
+            QVERIFY(!arena->cmdStart->isDown());
+            QCOMPARE(arena.probe().StateSettings(), Loaded);
+            QCOMPARE(arena->txtMaxTime->text(), QStringLiteral("60"));
+        }
+        arena.Click(arena->cmdStart);
 
-        QCOMPARE(int(watcher.shown.size()), messages);
+        QCOMPARE(int(watcher.shown.size()), refused ? 1 : 0);
         QVERIFY(arena.probe().InPlay());
         QCOMPARE(arena->lblTimeLeft->text(), QString::number(length));
         QCOMPARE(arena.probe().TimeLeft(), length);
     }
 
-    void menuStartWhileTyping_data()
+    // Left pressed, the slider would go on stepping by itself.
+    void refusedLengthLeavesTheSliderAtRest()
     {
+        TestArena arena;
+        MessageBoxWatcher watcher;
+        Type(arena, QStringLiteral("abc"));
+        PressUnderAMessage(arena, arena->sldBomb, BesideTheHandle);
+        QTest::qWait(700);
+        QCOMPARE(int(watcher.shown.size()), 1);
+        QCOMPARE(arena->sldBomb->value(), 1);
+    }
+
+    // The box hears of no loss of focus while its window is not the active one.
+    void startFromBehindTheHelpWindowUsesTheLengthShown()
+    {
+        TestArena arena;
+        arena.Load(QStringLiteral("reference.txt"));
+        Type(arena, QStringLiteral("17"));
+        arena->mnuHelp->trigger();
+        QTRY_VERIFY(QApplication::activeWindow() && !arena->isActiveWindow());
+        const std::unique_ptr<QWidget> help(QApplication::activeWindow());
+
+        arena.Click(arena->cmdStart);
+
+        QVERIFY(arena.probe().InPlay());
+        QCOMPARE(arena->lblTimeLeft->text(), QStringLiteral("17"));
+    }
+
+    void closingTheWindowUnderAMessage()
+    {
+        TestArena arena;
+        Type(arena, QStringLiteral("abc"));
+        bool messageWasUp = false;
+        QTimer::singleShot(0, arena.window, [&] {
+            messageWasUp = QApplication::activeModalWidget();
+            arena->close();
+        });
+
+        arena->cmdHelp->setFocus();
+
+        QVERIFY(messageWasUp);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(arena.window.isNull());
+    }
+
+    void keyStartWhileTyping_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("messages");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("17") << "17" << 0 << "17";
-        QTest::newRow("abc") << "abc" << 1 << "60";
+        for (const char *keys : {"Ctrl+N", "Alt+S"}) {
+            QTest::addRow("17, %s", keys) << QKeySequence(keys) << "17" << 0 << "17";
+            QTest::addRow("abc, %s", keys) << QKeySequence(keys) << "abc" << 1 << "60";
+        }
     }
 
-    // Ctrl+N leaves the focus in the box; the match still counts from the
+    // A key leaves the focus in the box; the match still counts from the
     // length typed there, and a refused text gives one message, not two.
-    void menuStartWhileTyping()
+    void keyStartWhileTyping()
     {
+        QFETCH(QKeySequence, keys);
         QFETCH(QString, text);
         QFETCH(int, messages);
         QFETCH(QString, shown);
@@ -330,7 +416,7 @@ private slots:
         MessageBoxWatcher watcher;
         Type(arena, text);
 
-        QTest::keyClick(arena->txtMaxTime, Qt::Key_N, Qt::ControlModifier);
+        QTest::keySequence(arena->windowHandle(), keys);
         QCoreApplication::processEvents();
 
         ArenaProbe probe = arena.probe();

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("blue right across a row end") << "tob" << 59 << d << 60;
         QTest::newRow("red left across a row end") << "kor" << 40 << left << 39;
         QTest::newRow("red right across a row end") << "kor" << 59 << right << 60;
+        QTest::newRow("blue left onto cell 0") << "tob" << 1 << a << 0;
+        QTest::newRow("red down onto cell 399") << "kor" << 379 << down << 399;
         QTest::newRow("blue left from cell 0") << "tob" << 0 << a << 0;
         QTest::newRow("red left from cell 0") << "kor" << 0 << left << 0;
         QTest::newRow("blue right from cell 399") << "tob" << 399 << d << 399;

@@ -138,6 +138,17 @@ private slots:
         QCOMPARE(arena->lblTimeLeft->text(), QStringLiteral("59"));
     }
 
+    void timerRunsOnDuringAMatch()
+    {
+        TestArena arena;
+        arena.Load(QStringLiteral("reference.txt"));
+        arena->cmdStart->click();
+        arena->mnuHelp->trigger();
+        QCOMPARE(Open<frmHelp>().size(), 1);
+        QTRY_VERIFY(arena->lblTimeLeft->text().toInt() < 60);
+        QVERIFY(arena.probe().InPlay());
+    }
+
     void exitClosesEveryWindow_data()
     {
         QTest::addColumn<bool>("withHelp");
