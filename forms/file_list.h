@@ -22,6 +22,9 @@ public:
 signals:
     void DblClick();
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     const QString pattern_;
 };

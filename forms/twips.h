@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // Window layouts are measured in twips: 1440 to the inch, 15 to a pixel at 96 dpi.
 namespace forms {
@@ -16,5 +17,7 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
 }
 
 constexpr QPoint TwipsPoint(int x, int y) { return QPoint(Px(x), Px(y)); }
+
+constexpr QSize TwipsSize(int width, int height) { return QSize(Px(width), Px(height)); }
 
 } // namespace forms

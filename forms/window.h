@@ -13,12 +13,14 @@ template <class Window, class Make>
 Window *ShowSingle(QPointer<Window> &window, Make make)
 {
     if (window && window->isVisible()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
-        window->activateWindow();
     } else {
         window = make();
         window->show();
     }
+    // Not every window manager gives a new window the keyboard by itself.
+    window->activateWindow();
     return window;
 }
 

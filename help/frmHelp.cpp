@@ -7,8 +7,6 @@
 #include "help/help_texts.h"
 
 #include <QFrame>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,9 +37,7 @@ forms::PictureBox *Holder(QWidget *parent, const QString &name, int left, int to
 
 } // namespace
 
-frmHelp::frmHelp()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint)
+frmHelp::frmHelp() : FixedWindow(QStringLiteral("Help"), forms::TwipsSize(8535, 5895))
 {
     using forms::TwipsRect;
     using help::Label1Texts;
@@ -49,12 +45,6 @@ frmHelp::frmHelp()
     using help::Label4Texts;
     constexpr auto Opaque = Background::Opaque;
     constexpr auto Transparent = Background::Transparent;
-
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Help"));
-    setWindowIcon(QIcon(QStringLiteral(":/gridfray.ico")));
-    setFixedSize(forms::Px(8535), forms::Px(5895));
-    setFont(forms::SansSerif(8));
 
     Line1 = new QFrame(this);
     Line1->setFrameStyle(QFrame::VLine | QFrame::Plain);
@@ -95,13 +85,6 @@ frmHelp::frmHelp()
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::cmdOK_Click);
 
     Label4[1] = TextLabel(this, TwipsRect(RightColumn, 4680, ColumnWidth, 615), Label4Texts[1], Opaque);
-}
-
-void frmHelp::keyPressEvent(QKeyEvent *event)
-{
-    if (event->matches(QKeySequence::Cancel))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 void frmHelp::cmdOK_Click()

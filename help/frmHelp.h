@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "forms/fixed_window.h"
+
 #include <array>
 
 class QFrame;
@@ -13,7 +14,7 @@ class PictureBox;
 
 // The help page: fixed texts beside the game's sprites. It stands on its own,
 // with no owner, so it can stay open beside a match or after the main window.
-class frmHelp : public QDialog
+class frmHelp : public forms::FixedWindow
 {
     Q_OBJECT
 
@@ -37,10 +38,6 @@ public:
     forms::PictureBox *grfClock;
 
     QPushButton *cmdOK;
-
-protected:
-    // The window has no cancel button, so Esc must not close it.
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdOK_Click();

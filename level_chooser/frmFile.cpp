@@ -1,27 +1,15 @@
 #include "level_chooser/frmFile.h"
 
 #include "forms/file_list.h"
-#include "forms/font.h"
 #include "forms/twips.h"
 #include "forms/window.h"
 
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 frmFile::frmFile(const QString &folder, QLineEdit *levelBox)
-    : QDialog(nullptr, Qt::Tool), folder_(folder), levelBox_(levelBox)
+    : FixedWindow(QStringLiteral("Open Level"), forms::TwipsSize(2175, 3255)), folder_(folder), levelBox_(levelBox)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    // A tool window alone would not keep the program running once the main
-    // window has closed.
-    setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(QStringLiteral("Open Level"));
-    setWindowIcon(QIcon(QStringLiteral(":/gridfray.ico")));
-    setFont(forms::SansSerif(8));
-    setFixedSize(forms::Px(2175), forms::Px(3255));
-
     // Made in tab order.
     File = new forms::FileList(this, QStringLiteral("*.txt"));
     File->setGeometry(forms::TwipsRect(120, 120, 1935, 2235));
@@ -37,13 +25,6 @@ frmFile::frmFile(const QString &folder, QLineEdit *levelBox)
     connect(cmdCancel, &QPushButton::clicked, this, &frmFile::cmdCancel_Click);
 
     Form_Load();
-}
-
-void frmFile::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Esc must not close the window.
-    if (!event->matches(QKeySequence::Cancel))
-        QDialog::keyPressEvent(event);
 }
 
 void frmFile::cmdCancel_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "forms/fixed_window.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -12,8 +13,8 @@ class FileList;
 } // namespace forms
 
 // "Open Level": lists the level files of one folder and writes the chosen
-// bare name into the main window's level name box. Deletes itself on close.
-class frmFile : public QDialog
+// bare name into the main window's level name box.
+class frmFile : public forms::FixedWindow
 {
     Q_OBJECT
 
@@ -24,9 +25,6 @@ public:
     forms::FileList *File;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void cmdCancel_Click();

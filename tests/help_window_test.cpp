@@ -95,7 +95,7 @@ private slots:
         QVERIFY(w.testAttribute(Qt::WA_QuitOnClose));
 
         const Qt::WindowFlags flags = w.windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -394,6 +394,15 @@ private slots:
         for (const QWidget *w : QApplication::topLevelWidgets())
             helpWindows += qobject_cast<const frmHelp *>(w) != nullptr;
         QCOMPARE(helpWindows, 1);
+    }
+
+    // With no task bar button, this is a minimised window's only way back.
+    void showingAgainRestoresAMinimisedWindow()
+    {
+        OpenActive();
+        help_->showMinimized();
+        QVERIFY(help_->isMinimized());
+        QVERIFY(!Open()->isMinimized());
     }
 
     void reopeningStartsAfresh()

@@ -132,7 +132,7 @@ private slots:
     {
         QVERIFY(Open(Levels));
         QCOMPARE(chooser_->windowTitle(), QStringLiteral("Open Level"));
-        QCOMPARE(chooser_->windowType(), Qt::Tool);
+        QCOMPARE(chooser_->windowType(), Qt::Window);
         QVERIFY(!(chooser_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(chooser_->size(), QSize(145, 217));
         QCOMPARE(chooser_->minimumSize(), chooser_->maximumSize());
@@ -211,6 +211,30 @@ private slots:
             QVERIFY(QDir(folder.path()).mkdir(name));
         QVERIFY(Open(folder.path()));
         QCOMPARE(Names(chooser_->File), listed);
+    }
+
+    void noNameLooksSelectedUntilOneIs()
+    {
+        QVERIFY(Open(Levels));
+        forms::FileList *list = chooser_->File;
+        // The first row's right end, clear of its text.
+        const auto looksPlain = [list] {
+            QImage seen(list->viewport()->size(), QImage::Format_RGB32);
+            list->viewport()->render(&seen);
+            return seen.pixelColor(seen.width() - 5, Centre(list, 0).y()) == list->palette().base().color();
+        };
+        // The focus mark is drawn only once the keyboard has moved the focus.
+        PressKey(Qt::Key_Tab);
+        PressKey(Qt::Key_Backtab);
+        QVERIFY(looksPlain());
+
+        PressKey(Qt::Key_Down);
+        QCOMPARE(list->FileName(), QStringLiteral("castle.txt"));
+        QVERIFY(!looksPlain());
+
+        ClickName(list, 0, Qt::ControlModifier);
+        QCOMPARE(list->FileName(), QString());
+        QVERIFY(looksPlain());
     }
 
     void selectsOneAtMost()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a real X server, loads the default level with Alt+L,
-# unloads it with Ctrl+U and leaves through File > Exit.
+# unloads it with Ctrl+U, opens the other two windows and leaves through
+# File > Exit.
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
@@ -11,9 +12,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() {
+    echo "$1"
+    exit 1
+}
+
+# Retries a command for some seconds, until it succeeds.
+eventually() {
+    for _ in $(seq 100); do
+        "$@" && return
+        sleep 0.05
+    done
+    return 1
+}
+
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+eventually test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
@@ -30,6 +45,10 @@ board_hash() { import -window "$window" -crop "$board" rgb:- | md5sum; }
 title=$(board_hash)
 top=$((HEIGHT - 513))
 time_box() { xdotool mousemove --window "$window" 576 $((top + 270)) click 1; }
+shows_title() { [ "$(board_hash)" = "$title" ]; }
+shows_level() { ! shows_title; }
+has_keyboard() { [ "$(xdotool getwindowfocus -f)" = "$1" ]; }
+has_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 # With no level loaded Ctrl+U is nobody's: X11's binding must not wipe the
 # time box, or leaving it would complain of an invalid time.
@@ -37,37 +56,37 @@ time_box
 xdotool key ctrl+u Tab
 sleep 0.5
 if xdotool search --name '^Golly!$' >/dev/null; then
-    echo "Ctrl+U wiped the time box"
-    exit 1
+    fail "Ctrl+U wiped the time box"
 fi
 xdotool key alt+l
-for _ in $(seq 40); do
-    [ "$(board_hash)" != "$title" ] && break
-    sleep 0.05
-done
-[ "$(board_hash)" != "$title" ] || { echo "Alt+L did not uncover the board"; exit 1; }
+eventually shows_level || fail "Alt+L did not uncover the board"
 
 # Ctrl+U unloads the level even from the time box, whose own X11 binding
 # for it would delete the line.
 time_box
 xdotool key ctrl+u
-for _ in $(seq 40); do
-    [ "$(board_hash)" = "$title" ] && break
-    sleep 0.05
-done
-[ "$(board_hash)" = "$title" ] || { echo "Ctrl+U in the time box did not unload the level"; exit 1; }
+eventually shows_title || fail "Ctrl+U in the time box did not unload the level"
+
+# Clicks the button at $2, $3 and checks what the window named $1 asks of a
+# window manager. There is none here, so only the game can give it the keyboard.
+check_manners() {
+    local name=$1 opened properties
+    xdotool mousemove --window "$window" "$2" $((top + $3)) click 1
+    opened=$(timeout 10 xdotool search --sync --onlyvisible --name "^$name\$" | head -n 1)
+    properties=$(xprop -id "$opened")
+    if grep -E '^WM_TRANSIENT_FOR|specified location|_TYPE_(DIALOG|UTILITY)' <<<"$properties"; then
+        fail "$name has an owner or places itself"
+    fi
+    grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$properties" || fail "$name is in the task bar"
+    eventually has_keyboard "$opened" || fail "$name did not get the keyboard"
+    xdotool windowraise "$window" windowfocus --sync "$window"
+}
+check_manners 'Open Level' 596 120
+check_manners Help 560 484
 
 # File menu, then its last item, "Exit".
 xdotool mousemove --window "$window" 15 8 click 1
 sleep 0.3
 xdotool key Up Return
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    echo "Exit did not end the game"
-    kill "$game_pid"
-    exit 1
-fi
+eventually has_ended || fail "Exit did not end the game"
 wait "$game_pid"
