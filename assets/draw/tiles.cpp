@@ -73,12 +73,3 @@ QImage drawWall()
     }
     return img;
 }
-
-std::vector<Sprite> drawSprites()
-{
-    return {
-        {"grfKor", drawKor()},       {"grfTob", drawTob()},       {"grfCoin", drawCoin()},
-        {"grfFloor", drawFloor()},   {"grfWall", drawWall()},     {"grfScatter", drawScatter()},
-        {"grfBomb", drawBomb()},     {"grfWorm", drawWorm()},     {"grfClock", drawClock()},
-    };
-}
