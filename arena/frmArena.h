@@ -138,8 +138,7 @@ private:
     void PlaceKor();
     void PlaceCoin(std::int16_t n);
     template <class Taken>
-    void Place(Cell &next, Cell &position, Painter painter, const forms::PictureBox *holder,
-               Taken taken);
+    void Place(Cell &next, Cell &position, Painter painter, const forms::PictureBox *holder, Taken taken);
     bool IsTileBlocked(Cell cell) const;
     bool IsCoinCell(Cell cell, std::int16_t except) const;
     int CountFreeTiles() const;

@@ -62,5 +62,5 @@ void frmArena::cmdWSwitch_Click()
 {
     WormSelf = !WormSelf;
     cmdWSwitch->setText(cmdWSwitch->text() == QLatin1String("Enemy") ? QStringLiteral("Self")
-                                                                      : QStringLiteral("Enemy"));
+                                                                     : QStringLiteral("Enemy"));
 }

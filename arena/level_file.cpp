@@ -48,11 +48,11 @@ void frmArena::LoadLevel()
 
         // Only ASCII letters change case; every other byte is floor anyway.
         const char tile = (LevelChar >= 'A' && LevelChar <= 'Z') ? char(LevelChar - 'A' + 'a') : LevelChar;
-        std::array<bool, Cells> &flags = tile == 'x' ? IsWall
-                                       : tile == 's' ? IsScatter
-                                       : tile == 'b' ? IsBomb
-                                       : tile == 't' ? IsWorm
-                                                     : IsFloor;
+        std::array<bool, Cells> &flags = tile == 'x'   ? IsWall
+                                         : tile == 's' ? IsScatter
+                                         : tile == 'b' ? IsBomb
+                                         : tile == 't' ? IsWorm
+                                                       : IsFloor;
         PaintCell = LoadCell;
         flags[LoadCell] = true;
         DrawTile();

@@ -27,8 +27,7 @@ void frmArena::cmdStart_Click()
     txtMaxTime_LostFocus();
     // Seven pieces need seven floor cells, or the placement would never end.
     if (const int free = CountFreeTiles(); free < Pieces) {
-        forms::MsgBox(this,
-                      tr("This level has %1 floor cells; a match needs at least %2.").arg(free).arg(Pieces),
+        forms::MsgBox(this, tr("This level has %1 floor cells; a match needs at least %2.").arg(free).arg(Pieces),
                       QStringLiteral("Gridfray"), QMessageBox::Warning);
         return;
     }

@@ -22,6 +22,7 @@ frmArena::Player frmArena::Kor()
     return {KorNext, KorPos, KorScore, &frmArena::PlaceKor, &frmArena::MakeItKor, &frmArena::ScoreKor, grfKor};
 }
 
+// clang-format off
 // No column test: a step off a row's end lands on the neighbouring row.
 void frmArena::MoveTobLeft() { TobNext = static_cast<Cell>(TobPos - 1); MoveTob(); }
 void frmArena::MoveTobRight() { TobNext = static_cast<Cell>(TobPos + 1); MoveTob(); }
@@ -31,6 +32,7 @@ void frmArena::MoveKorLeft() { KorNext = static_cast<Cell>(KorPos - 1); MoveKor(
 void frmArena::MoveKorRight() { KorNext = static_cast<Cell>(KorPos + 1); MoveKor(); }
 void frmArena::MoveKorUp() { KorNext = static_cast<Cell>(KorPos - Columns); MoveKor(); }
 void frmArena::MoveKorDown() { KorNext = static_cast<Cell>(KorPos + Columns); MoveKor(); }
+// clang-format on
 
 void frmArena::MoveTob()
 {

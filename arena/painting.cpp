@@ -9,6 +9,7 @@ void frmArena::PaintFrom(const forms::PictureBox *holder)
     picArena[PaintCell]->SetPicture(holder->picture());
 }
 
+// clang-format off
 void frmArena::MakeItWall() { PaintFrom(grfWall); }
 void frmArena::MakeItFloor() { PaintFrom(grfFloor); }
 void frmArena::MakeItScatter() { PaintFrom(grfScatter); }
@@ -17,6 +18,7 @@ void frmArena::MakeItWorm() { PaintFrom(grfWorm); }
 void frmArena::MakeItCoin() { PaintFrom(grfCoin); }
 void frmArena::MakeItTob() { PaintFrom(grfTob); }
 void frmArena::MakeItKor() { PaintFrom(grfKor); }
+// clang-format on
 
 // Paints cell PaintCell from its tile flags; a cell without one keeps its picture.
 void frmArena::DrawTile()

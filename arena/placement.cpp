@@ -6,8 +6,7 @@
 // piece painted there, its old image erased if the old cell still shows it,
 // and the position written last.
 template <class Taken>
-void frmArena::Place(Cell &next, Cell &position, Painter painter, const forms::PictureBox *holder,
-                     Taken taken)
+void frmArena::Place(Cell &next, Cell &position, Painter painter, const forms::PictureBox *holder, Taken taken)
 {
     random_->Reseed();
     do

@@ -114,8 +114,8 @@ void frmArena::CreateBoard()
     // covers its 25th pixel column and row.
     for (int i = 0; i < Cells; ++i) {
         picArena[i] = new PictureBox(client);
-        picArena[i]->setGeometry(TwipsRect(BoardLeft + CellPitch * (i % Columns),
-                                           BoardLeft + CellPitch * (i / Columns), CellSize, CellSize));
+        picArena[i]->setGeometry(TwipsRect(BoardLeft + CellPitch * (i % Columns), BoardLeft + CellPitch * (i / Columns),
+                                           CellSize, CellSize));
     }
 
     picTitle = new PictureBox(client);
@@ -211,10 +211,9 @@ void frmArena::SetTabOrder()
 {
     QList<QWidget *> order(picArena.begin(), picArena.end());
     // The panel from its first index on, labels left out as they take no focus.
-    order << grfFloor << grfWall << grfCoin << grfTob << grfKor << cmdStart << cmdLoad << txtLevel
-          << cmdUnload << cmdSwitchCtrl << Picture1 << Picture2 << picActive << cmdEnd << picTitle
-          << cmdBrowse << grfScatter << grfWorm << grfBomb << cmdWSwitch << sldBomb << grfClock
-          << txtMaxTime << cmdHelp;
+    order << grfFloor << grfWall << grfCoin << grfTob << grfKor << cmdStart << cmdLoad << txtLevel << cmdUnload
+          << cmdSwitchCtrl << Picture1 << Picture2 << picActive << cmdEnd << picTitle << cmdBrowse << grfScatter
+          << grfWorm << grfBomb << cmdWSwitch << sldBomb << grfClock << txtMaxTime << cmdHelp;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

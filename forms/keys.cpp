@@ -12,8 +12,8 @@ bool IsFromNonLatinLayout(int key)
 {
     constexpr int LastLatin = 0x2ff;
     // Hebrew, and Thai and Arabic with Shift, have punctuation there.
-    return (key > LastLatin && key <= QChar::LastValidCodePoint) || key == Qt::Key_Apostrophe
-           || key == Qt::Key_QuoteDbl || key == Qt::Key_BracketRight;
+    return (key > LastLatin && key <= QChar::LastValidCodePoint) || key == Qt::Key_Apostrophe || key == Qt::Key_QuoteDbl
+           || key == Qt::Key_BracketRight;
 }
 
 // Scan codes name a key's place on the keyboard, whatever the layout.

@@ -13,8 +13,7 @@ std::optional<std::int16_t> ToInt16(const QString &text)
         return std::nullopt;
     bool ok = false;
     const qlonglong value = number.toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min()
-        || value > std::numeric_limits<std::int16_t>::max())
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }

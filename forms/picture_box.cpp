@@ -19,8 +19,7 @@ PictureBox::PictureBox(QWidget *parent, Border border) : QFrame(parent)
     }
 }
 
-PictureBox::PictureBox(QWidget *parent, const QString &fileName, QPoint place)
-    : PictureBox(parent, Border::Sunken)
+PictureBox::PictureBox(QWidget *parent, const QString &fileName, QPoint place) : PictureBox(parent, Border::Sunken)
 {
     move(place);
     LoadPicture(fileName);

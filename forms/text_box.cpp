@@ -59,8 +59,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // Alt with a letter is an access key, never text, even when no button
     // takes it. A menu key whose item is disabled does nothing either, unless
     // it also means cut, copy or paste: X11 would have Ctrl+U wipe the line.
-    const bool editKey = event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
-                         || event->matches(QKeySequence::Paste);
+    const bool editKey =
+        event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste);
     if ((event->modifiers() & Qt::AltModifier) || (IsMenuShortcut(event) && !editKey)) {
         event->ignore();
         return;
@@ -73,8 +73,7 @@ void TextBox::focusOutEvent(QFocusEvent *event)
     QLineEdit::focusOutEvent(event);
     // Switching windows or opening a popup is no loss of focus within the
     // window; a message box shown from the handler must not raise a second one.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason
-        || inLostFocus_)
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason || inLostFocus_)
         return;
     const QScopedValueRollback guard(inLostFocus_, true);
     QWidget *next = QApplication::focusWidget();

@@ -31,8 +31,7 @@ QLabel *TextLabel(QWidget *parent, const QRect &place, const char *text, Backgro
 // Each holder loads its own copy of the sprite named like it.
 forms::PictureBox *Holder(QWidget *parent, const QString &name, int left, int top)
 {
-    return new forms::PictureBox(parent, QStringLiteral(":/sprites/%1.bmp").arg(name),
-                                 forms::TwipsPoint(left, top));
+    return new forms::PictureBox(parent, QStringLiteral(":/sprites/%1.bmp").arg(name), forms::TwipsPoint(left, top));
 }
 
 } // namespace

@@ -32,8 +32,7 @@ public:
 
     Tile TileAt(int cell) const
     {
-        const bool flags[] = {a->IsWall[cell], a->IsFloor[cell], a->IsScatter[cell], a->IsBomb[cell],
-                              a->IsWorm[cell]};
+        const bool flags[] = {a->IsWall[cell], a->IsFloor[cell], a->IsScatter[cell], a->IsBomb[cell], a->IsWorm[cell]};
         int count = 0;
         Tile tile = Tile::None;
         const Tile kinds[] = {Tile::Wall, Tile::Floor, Tile::Scatter, Tile::Bomb, Tile::Worm};
@@ -108,12 +107,12 @@ public:
     QString StateSettings() const
     {
         const bool values[] = {
-            a->cmdLoad->isEnabled(),   a->mnuLoad->isEnabled(),       a->txtLevel->isEnabled(),
-            a->cmdBrowse->isEnabled(), a->mnuChoose->isEnabled(),     a->cmdUnload->isEnabled(),
-            a->mnuUnload->isEnabled(), a->cmdStart->isEnabled(),      a->mnuStart->isEnabled(),
-            a->cmdEnd->isEnabled(),    a->mnuEnd->isEnabled(),        a->cmdSwitchCtrl->isEnabled(),
-            a->mnuSwitch->isEnabled(), a->cmdWSwitch->isEnabled(),    a->sldBomb->isEnabled(),
-            a->txtMaxTime->isVisible(), a->picActive->isVisible(),    a->picTitle->isVisible(),
+            a->cmdLoad->isEnabled(),    a->mnuLoad->isEnabled(),    a->txtLevel->isEnabled(),
+            a->cmdBrowse->isEnabled(),  a->mnuChoose->isEnabled(),  a->cmdUnload->isEnabled(),
+            a->mnuUnload->isEnabled(),  a->cmdStart->isEnabled(),   a->mnuStart->isEnabled(),
+            a->cmdEnd->isEnabled(),     a->mnuEnd->isEnabled(),     a->cmdSwitchCtrl->isEnabled(),
+            a->mnuSwitch->isEnabled(),  a->cmdWSwitch->isEnabled(), a->sldBomb->isEnabled(),
+            a->txtMaxTime->isVisible(), a->picActive->isVisible(),  a->picTitle->isVisible(),
             a->tmrGame.isActive(),
         };
         QString settings;

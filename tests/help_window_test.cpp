@@ -33,12 +33,10 @@ QLabel *LabelNamed(const frmHelp &w, const QString &array, int index)
 
 QWidget *ControlNamed(const frmHelp &w, const QString &name)
 {
-    const std::pair<const char *, forms::PictureBox *frmHelp::*> holders[] = {
-        {"grfKor", &frmHelp::grfKor},     {"grfTob", &frmHelp::grfTob},
-        {"grfCoin", &frmHelp::grfCoin},   {"grfFloor", &frmHelp::grfFloor},
-        {"grfWall", &frmHelp::grfWall},   {"grfScatter", &frmHelp::grfScatter},
-        {"grfBomb", &frmHelp::grfBomb},   {"grfWorm", &frmHelp::grfWorm},
-        {"grfClock", &frmHelp::grfClock},
+    const std::pair<const char *, forms::PictureBox * frmHelp::*> holders[] = {
+        {"grfKor", &frmHelp::grfKor},     {"grfTob", &frmHelp::grfTob},   {"grfCoin", &frmHelp::grfCoin},
+        {"grfFloor", &frmHelp::grfFloor}, {"grfWall", &frmHelp::grfWall}, {"grfScatter", &frmHelp::grfScatter},
+        {"grfBomb", &frmHelp::grfBomb},   {"grfWorm", &frmHelp::grfWorm}, {"grfClock", &frmHelp::grfClock},
     };
     for (const auto &[holderName, member] : holders)
         if (name == holderName)
@@ -48,8 +46,8 @@ QWidget *ControlNamed(const frmHelp &w, const QString &name)
     return nullptr;
 }
 
-const QStringList TabOrder{"grfClock", "grfBomb", "grfWorm",  "grfScatter", "grfCoin",
-                           "grfWall",  "grfFloor", "grfKor", "grfTob",     "cmdOK"};
+const QStringList TabOrder{"grfClock", "grfBomb",  "grfWorm", "grfScatter", "grfCoin",
+                           "grfWall",  "grfFloor", "grfKor",  "grfTob",     "cmdOK"};
 
 QString NameOf(const frmHelp &w, const QWidget *control)
 {
@@ -67,7 +65,10 @@ class HelpWindowTest : public QObject
 
     QPointer<frmHelp> help_;
 
-    frmHelp *Open() { return forms::ShowSingle(help_, [] { return new frmHelp; }); }
+    frmHelp *Open()
+    {
+        return forms::ShowSingle(help_, [] { return new frmHelp; });
+    }
 
     void OpenActive()
     {
@@ -132,6 +133,7 @@ private slots:
         QTest::addColumn<int>("fontPixels");
         QTest::addColumn<QString>("text");
 
+        // clang-format off
         const auto left = [](int top, int height) { return TwipsRect(1080, top, 3495, height); };
         const auto right = [](int top, int height) { return TwipsRect(4920, top, 3495, height); };
 
@@ -177,6 +179,7 @@ private slots:
                "are random.";
         QTest::newRow("Label4(1)") << "Label4" << 1 << right(4680, 615) << true << 11
             << "Gridfray: made anew for two players on one keyboard.";
+        // clang-format on
     }
 
     void labels()
@@ -213,11 +216,11 @@ private slots:
         frmHelp w;
         const QLabel *label = LabelNamed(w, array, index);
         QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
-        QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
-                 qPrintable(QString("needs %1 px of %2").arg(label->heightForWidth(place.width()))
-                                .arg(place.height())));
-        const QRect text = label->fontMetrics().boundingRect(
-            QRect(0, 0, place.width(), 10 * place.height()), Qt::TextWordWrap, label->text());
+        QVERIFY2(
+            label->heightForWidth(place.width()) <= place.height(),
+            qPrintable(QString("needs %1 px of %2").arg(label->heightForWidth(place.width())).arg(place.height())));
+        const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, place.width(), 10 * place.height()),
+                                                             Qt::TextWordWrap, label->text());
         QVERIFY(text.width() <= place.width());
         QVERIFY(text.height() <= place.height());
     }
@@ -262,8 +265,7 @@ private slots:
         QVERIFY(mine->picture() != theirs->picture());
         for (const QString &other : TabOrder.mid(0, 9))
             if (other != name)
-                QVERIFY(static_cast<forms::PictureBox *>(ControlNamed(first, other))->picture()
-                        != mine->picture());
+                QVERIFY(static_cast<forms::PictureBox *>(ControlNamed(first, other))->picture() != mine->picture());
     }
 
     void holdersShowTheSprites_data() { holderPlaces_data(); }
@@ -315,8 +317,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         for (const QString &name : TabOrder) {
-            QTest::newRow(qPrintable(name + " Return"))
-                << name << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+            QTest::newRow(qPrintable(name + " Return")) << name << int(Qt::Key_Return) << Qt::KeyboardModifiers();
             QTest::newRow(qPrintable(name + " keypad Enter"))
                 << name << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
         }

@@ -121,6 +121,7 @@ private slots:
         QTest::addColumn<int>("place"); // the scan code
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("moved");
+        // clang-format off
         const int w = 25, a = 38, s = 39, d = 40, q = 24, z = 52;
         QTest::newRow("ru W") << w << "Ц" << "tob -20";
         QTest::newRow("ru A") << a << "Ф" << "tob -1";
@@ -132,6 +133,7 @@ private slots:
         QTest::newRow("fr W in Z's place") << z << "W" << "tob -20";
         QTest::newRow("Dvorak comma in W's place") << w << "," << "";
         QTest::newRow("bepo accent in W's place") << w << "É" << "";
+        // clang-format on
     }
 
     // A layout with Latin letters goes by the letter, any other by the place.
@@ -142,8 +144,7 @@ private slots:
         QFETCH(QString, moved);
         TestArena arena;
         StartOpenMatch(arena);
-        QKeyEvent press(QEvent::KeyPress, character[0].unicode(), Qt::NoModifier, place, 0, 0,
-                        character.toLower());
+        QKeyEvent press(QEvent::KeyPress, character[0].unicode(), Qt::NoModifier, place, 0, 0, character.toLower());
         QApplication::sendEvent(QApplication::focusWidget(), &press);
         QCOMPARE(Moved(arena.probe(), 150, 250), moved);
     }
@@ -218,8 +219,8 @@ private slots:
         QWidget *cell = QApplication::focusWidget();
         QTest::sendKeyEvent(QTest::Press, cell, Qt::Key_D, QStringLiteral("d"), Qt::NoModifier);
         for (int i = 0; i < 3; ++i)
-            QCoreApplication::postEvent(cell, new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier,
-                                                            QStringLiteral("d"), true));
+            QCoreApplication::postEvent(
+                cell, new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"), true));
         QCoreApplication::processEvents();
         QTest::sendKeyEvent(QTest::Release, cell, Qt::Key_D, QStringLiteral("d"), Qt::NoModifier);
         QCOMPARE(Moved(arena.probe(), 150, 250), QStringLiteral("tob 4"));
@@ -246,6 +247,7 @@ private slots:
         QTest::addColumn<QString>("tobKeys");
         QTest::addColumn<bool>("self");
         QTest::addColumn<QString>("mode");
+        // clang-format off
         QTest::newRow("none") << QStringList{} << false << "Arrows" << "WASD" << false << "Enemy";
         QTest::newRow("Switch") << QStringList{"switch"} << true << "WASD" << "Arrows" << false << "Enemy";
         QTest::newRow("Switch twice") << QStringList{"switch", "switch"} << false << "Arrows" << "WASD" << false
@@ -260,6 +262,7 @@ private slots:
                                     << "Enemy";
         QTest::newRow("mode, Switch") << QStringList{"mode", "switch"} << true << "WASD" << "Arrows" << true
                                       << "Self";
+        // clang-format on
     }
 
     // The settings change at once, between matches, and leave the focus

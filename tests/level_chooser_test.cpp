@@ -87,29 +87,19 @@ private:
     void Leave(Action action, int row)
     {
         switch (action) {
-        case Action::ClickOk:
-            QTest::mouseClick(chooser_->cmdOK, Qt::LeftButton);
-            break;
-        case Action::Enter:
-            PressKey(Qt::Key_Return);
-            break;
+        case Action::ClickOk: QTest::mouseClick(chooser_->cmdOK, Qt::LeftButton); break;
+        case Action::Enter: PressKey(Qt::Key_Return); break;
         case Action::EnterOnOk:
             chooser_->cmdOK->setFocus();
             PressKey(Qt::Key_Return);
             break;
-        case Action::DoubleClick:
-            DoubleClickName(chooser_->File, row);
-            break;
-        case Action::ClickCancel:
-            QTest::mouseClick(chooser_->cmdCancel, Qt::LeftButton);
-            break;
+        case Action::DoubleClick: DoubleClickName(chooser_->File, row); break;
+        case Action::ClickCancel: QTest::mouseClick(chooser_->cmdCancel, Qt::LeftButton); break;
         case Action::EnterOnCancel:
             chooser_->cmdCancel->setFocus();
             PressKey(Qt::Key_Return);
             break;
-        case Action::CloseBox:
-            chooser_->windowHandle()->close();
-            break;
+        case Action::CloseBox: chooser_->windowHandle()->close(); break;
         }
     }
 
@@ -188,11 +178,9 @@ private slots:
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("listed");
         QTest::newRow("either case, no other extension, no folder")
-            << QStringList({"a.txt", "B.TXT", "c.dat"}) << QStringList({"d.txt"})
-            << QStringList({"a.txt", "B.TXT"});
+            << QStringList({"a.txt", "B.TXT", "c.dat"}) << QStringList({"d.txt"}) << QStringList({"a.txt", "B.TXT"});
         QTest::newRow("sorted by name whatever the case")
-            << QStringList({"b.txt", "C.txt", "a.TXT"}) << QStringList()
-            << QStringList({"a.TXT", "b.txt", "C.txt"});
+            << QStringList({"b.txt", "C.txt", "a.TXT"}) << QStringList() << QStringList({"a.TXT", "b.txt", "C.txt"});
         QTest::newRow("extension only at the end")
             << QStringList({"old.txt.bak", "level.txt"}) << QStringList() << QStringList({"level.txt"});
         QTest::newRow("no level files") << QStringList({"c.dat"}) << QStringList({"levels"}) << QStringList();

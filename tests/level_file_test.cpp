@@ -41,14 +41,15 @@ private slots:
         QTest::addColumn<QString>("board");
         const QString reference = ReferenceBoard();
         QCOMPARE(reference.size(), frmArena::Cells);
-        for (const char *name : {"reference.txt", "crlf.txt", "crlf_end.txt", "cr.txt", "blank_lines.txt",
-                                 "upper.txt", "no_breaks.txt", "trailing.txt", "sub/nested.txt"})
+        for (const char *name : {"reference.txt", "crlf.txt", "crlf_end.txt", "cr.txt", "blank_lines.txt", "upper.txt",
+                                 "no_breaks.txt", "trailing.txt", "sub/nested.txt"})
             QTest::newRow(name) << name << reference;
         // The byte-order mark's three bytes are three floor cells.
         QTest::newRow("bom.txt") << "bom.txt" << (QStringLiteral("...") + reference).left(frmArena::Cells);
         // The 21st character of the first line lands in cell 20.
         QTest::newRow("long_first_line.txt")
-            << "long_first_line.txt" << (reference.left(20) + QLatin1Char('s') + reference.mid(20)).left(frmArena::Cells);
+            << "long_first_line.txt"
+            << (reference.left(20) + QLatin1Char('s') + reference.mid(20)).left(frmArena::Cells);
         QString odd(frmArena::Cells, QLatin1Char('.'));
         odd[7] = QLatin1Char('x');
         odd[8] = QLatin1Char('s');
@@ -91,6 +92,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("says");
+        // clang-format off
         QTest::newRow("missing") << "no such level.txt" << "cannot be opened";
         QTest::newRow("a folder") << "sub" << "cannot be opened";
         QTest::newRow("a name through a file") << "reference.txt/x.txt" << "cannot be opened";
@@ -98,6 +100,7 @@ private slots:
         QTest::newRow("a name with folder parts") << "../levels/../levels/sub/../short.txt" << "holds only 385";
         QTest::newRow("markup in the name") << "<h1>big<br>x" << "/<h1>big<br>x\" cannot be opened";
         QTest::newRow("placeholders in the name") << "%1-%2.txt" << "/%1-%2.txt\" holds only 3 of";
+        // clang-format on
     }
 
     void failedLoads()

@@ -20,11 +20,11 @@ QString Settings(frmArena *a)
 // Everything that never changes between states.
 bool FixedSettingsHold(frmArena *a)
 {
-    bool hold = a->cmdHelp->isEnabled() && a->mnuHelp->isEnabled() && a->mnuExit->isEnabled()
-                && a->mnuFile->isEnabled() && a->mnuGame->isEnabled();
-    for (QWidget *w : std::initializer_list<QWidget *>{a->lblTimeLeft, a->lblKorScore, a->lblTobScore,
-                                                       a->Picture1, a->Picture2, a->grfKor, a->grfTob,
-                                                       a->grfClock, a->grfBomb, a->grfWorm, a->shpBorder})
+    bool hold = a->cmdHelp->isEnabled() && a->mnuHelp->isEnabled() && a->mnuExit->isEnabled() && a->mnuFile->isEnabled()
+                && a->mnuGame->isEnabled();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{a->lblTimeLeft, a->lblKorScore, a->lblTobScore, a->Picture1, a->Picture2,
+                                          a->grfKor, a->grfTob, a->grfClock, a->grfBomb, a->grfWorm, a->shpBorder})
         hold = hold && w->isVisible();
     for (QWidget *w : std::initializer_list<QWidget *>{a->grfFloor, a->grfWall, a->grfCoin, a->grfScatter})
         hold = hold && !w->isVisible();
@@ -51,18 +51,25 @@ class SettingsRecorder : public QObject
 public:
     explicit SettingsRecorder(frmArena *a)
     {
-        const std::pair<QWidget *, const char *> widgets[] = {
-            {a->cmdLoad, "cmdLoad"},     {a->txtLevel, "txtLevel"},     {a->cmdBrowse, "cmdBrowse"},
-            {a->cmdUnload, "cmdUnload"}, {a->cmdStart, "cmdStart"},     {a->cmdEnd, "cmdEnd"},
-            {a->cmdSwitchCtrl, "cmdSwitchCtrl"}, {a->cmdWSwitch, "cmdWSwitch"}, {a->sldBomb, "sldBomb"},
-            {a->txtMaxTime, "txtMaxTime"}, {a->picActive, "picActive"}, {a->picTitle, "picTitle"}};
+        const std::pair<QWidget *, const char *> widgets[] = {{a->cmdLoad, "cmdLoad"},
+                                                              {a->txtLevel, "txtLevel"},
+                                                              {a->cmdBrowse, "cmdBrowse"},
+                                                              {a->cmdUnload, "cmdUnload"},
+                                                              {a->cmdStart, "cmdStart"},
+                                                              {a->cmdEnd, "cmdEnd"},
+                                                              {a->cmdSwitchCtrl, "cmdSwitchCtrl"},
+                                                              {a->cmdWSwitch, "cmdWSwitch"},
+                                                              {a->sldBomb, "sldBomb"},
+                                                              {a->txtMaxTime, "txtMaxTime"},
+                                                              {a->picActive, "picActive"},
+                                                              {a->picTitle, "picTitle"}};
         for (const auto &[widget, name] : widgets) {
             widget->setObjectName(QString::fromLatin1(name));
             widget->installEventFilter(this);
         }
-        const std::pair<QAction *, const char *> actions[] = {
-            {a->mnuLoad, "mnuLoad"},   {a->mnuChoose, "mnuChoose"}, {a->mnuUnload, "mnuUnload"},
-            {a->mnuStart, "mnuStart"}, {a->mnuEnd, "mnuEnd"},       {a->mnuSwitch, "mnuSwitch"}};
+        const std::pair<QAction *, const char *> actions[] = {{a->mnuLoad, "mnuLoad"},     {a->mnuChoose, "mnuChoose"},
+                                                              {a->mnuUnload, "mnuUnload"}, {a->mnuStart, "mnuStart"},
+                                                              {a->mnuEnd, "mnuEnd"},       {a->mnuSwitch, "mnuSwitch"}};
         for (const auto &[action, name] : actions) {
             const QString label = QString::fromLatin1(name);
             connect(action, &QAction::enabledChanged, this,
@@ -136,8 +143,7 @@ private slots:
         QTest::newRow("load, start, end") << QStringList{"load", "start", "end"} << Loaded;
         QTest::newRow("load, start, time up") << QStringList{"load", "start", "tick60"} << Loaded;
         QTest::newRow("load, unload") << QStringList{"load", "unload"} << NoLevel;
-        QTest::newRow("load, start, end, unload")
-            << QStringList{"load", "start", "end", "unload"} << NoLevel;
+        QTest::newRow("load, start, end, unload") << QStringList{"load", "start", "end", "unload"} << NoLevel;
     }
 
     void transitions()
@@ -167,19 +173,21 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("changes");
         QTest::newRow("load") << "load"
-            << QStringList{"cmdUnload on", "cmdLoad off", "txtLevel off", "cmdBrowse off", "cmdStart on",
-                           "mnuUnload on", "mnuLoad off", "mnuStart on", "mnuChoose off", "picTitle hidden"};
+                              << QStringList{"cmdUnload on",  "cmdLoad off",    "txtLevel off", "cmdBrowse off",
+                                             "cmdStart on",   "mnuUnload on",   "mnuLoad off",  "mnuStart on",
+                                             "mnuChoose off", "picTitle hidden"};
         QTest::newRow("unload") << "unload"
-            << QStringList{"cmdUnload off", "cmdBrowse on", "mnuChoose on", "mnuLoad on", "cmdLoad on",
-                           "txtLevel on", "cmdStart off", "mnuStart off", "picTitle shown", "mnuUnload off"};
+                                << QStringList{"cmdUnload off",  "cmdBrowse on", "mnuChoose on", "mnuLoad on",
+                                               "cmdLoad on",     "txtLevel on",  "cmdStart off", "mnuStart off",
+                                               "picTitle shown", "mnuUnload off"};
         QTest::newRow("start") << "start"
-            << QStringList{"picActive shown", "sldBomb off", "cmdWSwitch off", "cmdSwitchCtrl off",
-                           "mnuSwitch off", "cmdStart off", "mnuStart off", "cmdUnload off",
-                           "mnuUnload off", "cmdEnd on", "mnuEnd on", "txtMaxTime hidden"};
+                               << QStringList{"picActive shown", "sldBomb off",  "cmdWSwitch off", "cmdSwitchCtrl off",
+                                              "mnuSwitch off",   "cmdStart off", "mnuStart off",   "cmdUnload off",
+                                              "mnuUnload off",   "cmdEnd on",    "mnuEnd on",      "txtMaxTime hidden"};
         QTest::newRow("end") << "end"
-            << QStringList{"cmdStart on", "cmdUnload on", "cmdEnd off", "picActive hidden",
-                           "cmdSwitchCtrl on", "sldBomb on", "cmdWSwitch on", "txtMaxTime shown",
-                           "mnuStart on", "mnuEnd off", "mnuSwitch on", "mnuUnload on"};
+                             << QStringList{"cmdStart on",      "cmdUnload on", "cmdEnd off",    "picActive hidden",
+                                            "cmdSwitchCtrl on", "sldBomb on",   "cmdWSwitch on", "txtMaxTime shown",
+                                            "mnuStart on",      "mnuEnd off",   "mnuSwitch on",  "mnuUnload on"};
     }
 
     void transitionsKeepTheirOrder()
@@ -209,12 +217,11 @@ private slots:
         TestArena arena;
         for (int i = 1; i < frmArena::Cells; ++i)
             QCOMPARE(FocusAfterTabs(1), arena->picArena[i]);
-        const QList<QWidget *> panel = {arena->grfTob,    arena->grfKor,        arena->cmdLoad,
-                                        arena->txtLevel,  arena->cmdSwitchCtrl, arena->Picture1,
-                                        arena->Picture2,  arena->picTitle,      arena->cmdBrowse,
-                                        arena->grfWorm,   arena->grfBomb,       arena->cmdWSwitch,
-                                        arena->sldBomb,   arena->grfClock,      arena->txtMaxTime,
-                                        arena->cmdHelp,   arena->picArena[0]};
+        const QList<QWidget *> panel = {arena->grfTob,        arena->grfKor,   arena->cmdLoad,    arena->txtLevel,
+                                        arena->cmdSwitchCtrl, arena->Picture1, arena->Picture2,   arena->picTitle,
+                                        arena->cmdBrowse,     arena->grfWorm,  arena->grfBomb,    arena->cmdWSwitch,
+                                        arena->sldBomb,       arena->grfClock, arena->txtMaxTime, arena->cmdHelp,
+                                        arena->picArena[0]};
         for (QWidget *next : panel)
             QCOMPARE(FocusAfterTabs(1), next);
         QCOMPARE(FocusAfterTabs(1, Qt::ShiftModifier), arena->cmdHelp);
@@ -237,13 +244,12 @@ private slots:
         arena->grfTob->setFocus();
         QList<QWidget *> expected;
         if (inPlay)
-            expected = {arena->grfKor, arena->Picture1, arena->Picture2, arena->picActive, arena->cmdEnd,
-                        arena->grfWorm, arena->grfBomb, arena->grfClock, arena->cmdHelp};
+            expected = {arena->grfKor,  arena->Picture1, arena->Picture2, arena->picActive, arena->cmdEnd,
+                        arena->grfWorm, arena->grfBomb,  arena->grfClock, arena->cmdHelp};
         else
-            expected = {arena->grfKor, arena->cmdStart, arena->cmdUnload, arena->cmdSwitchCtrl,
-                        arena->Picture1, arena->Picture2, arena->grfWorm, arena->grfBomb,
-                        arena->cmdWSwitch, arena->sldBomb, arena->grfClock, arena->txtMaxTime,
-                        arena->cmdHelp};
+            expected = {arena->grfKor,   arena->cmdStart,   arena->cmdUnload, arena->cmdSwitchCtrl, arena->Picture1,
+                        arena->Picture2, arena->grfWorm,    arena->grfBomb,   arena->cmdWSwitch,    arena->sldBomb,
+                        arena->grfClock, arena->txtMaxTime, arena->cmdHelp};
         for (QWidget *next : expected)
             QCOMPARE(FocusAfterTabs(1), next);
     }
@@ -331,12 +337,14 @@ private slots:
         QCOMPARE(menus[1]->text(), QStringLiteral("Game"));
         QStringList file;
         for (QAction *item : arena->mnuFile->actions())
-            file << (item->isSeparator() ? QStringLiteral("-") : item->text() + QLatin1Char(' ') + item->shortcut().toString());
-        QCOMPARE(file, (QStringList{"Help ", "-", "Load Level Ctrl+L", "Unload Level Ctrl+U",
-                                    "Choose Level Ctrl+C", "-", "Exit "}));
+            file << (item->isSeparator() ? QStringLiteral("-")
+                                         : item->text() + QLatin1Char(' ') + item->shortcut().toString());
+        QCOMPARE(file, (QStringList{"Help ", "-", "Load Level Ctrl+L", "Unload Level Ctrl+U", "Choose Level Ctrl+C",
+                                    "-", "Exit "}));
         QStringList game;
         for (QAction *item : arena->mnuGame->actions())
-            game << (item->isSeparator() ? QStringLiteral("-") : item->text() + QLatin1Char(' ') + item->shortcut().toString());
+            game << (item->isSeparator() ? QStringLiteral("-")
+                                         : item->text() + QLatin1Char(' ') + item->shortcut().toString());
         QCOMPARE(game, (QStringList{"Start Ctrl+N", "End Ctrl+X", "-", "Switch Controls "}));
     }
 
@@ -377,18 +385,30 @@ private slots:
         QFETCH(QRect, place);
         TestArena arena;
         const QMap<QString, QWidget *> controls = {
-            {"cell 0", arena->picArena[0]},     {"cell 21", arena->picArena[21]},
-            {"cell 399", arena->picArena[399]}, {"picTitle", arena->picTitle},
-            {"shpBorder", arena->shpBorder},    {"cmdStart", arena->cmdStart},
-            {"cmdEnd", arena->cmdEnd},          {"cmdLoad", arena->cmdLoad},
-            {"txtLevel", arena->txtLevel},      {"cmdBrowse", arena->cmdBrowse},
-            {"cmdUnload", arena->cmdUnload},    {"picActive", arena->picActive},
-            {"Label1", arena->Label1},          {"grfKor", arena->grfKor},
-            {"lblKorScore", arena->lblKorScore}, {"lblTobScore", arena->lblTobScore},
-            {"txtMaxTime", arena->txtMaxTime},  {"lblTimeLeft", arena->lblTimeLeft},
-            {"sldBomb", arena->sldBomb},        {"cmdWSwitch", arena->cmdWSwitch},
-            {"Picture2", arena->Picture2},      {"lblTobCntrl", arena->lblTobCntrl},
-            {"cmdSwitchCtrl", arena->cmdSwitchCtrl}, {"cmdHelp", arena->cmdHelp},
+            {"cell 0", arena->picArena[0]},
+            {"cell 21", arena->picArena[21]},
+            {"cell 399", arena->picArena[399]},
+            {"picTitle", arena->picTitle},
+            {"shpBorder", arena->shpBorder},
+            {"cmdStart", arena->cmdStart},
+            {"cmdEnd", arena->cmdEnd},
+            {"cmdLoad", arena->cmdLoad},
+            {"txtLevel", arena->txtLevel},
+            {"cmdBrowse", arena->cmdBrowse},
+            {"cmdUnload", arena->cmdUnload},
+            {"picActive", arena->picActive},
+            {"Label1", arena->Label1},
+            {"grfKor", arena->grfKor},
+            {"lblKorScore", arena->lblKorScore},
+            {"lblTobScore", arena->lblTobScore},
+            {"txtMaxTime", arena->txtMaxTime},
+            {"lblTimeLeft", arena->lblTimeLeft},
+            {"sldBomb", arena->sldBomb},
+            {"cmdWSwitch", arena->cmdWSwitch},
+            {"Picture2", arena->Picture2},
+            {"lblTobCntrl", arena->lblTobCntrl},
+            {"cmdSwitchCtrl", arena->cmdSwitchCtrl},
+            {"cmdHelp", arena->cmdHelp},
             {"Line1(3)", arena->Line1[3]},
         };
         QCOMPARE(controls.value(control)->geometry(), place);
@@ -414,10 +434,11 @@ private slots:
         TestArena arena;
         if (loaded)
             arena.Load(QStringLiteral("reference.txt"));
-        const QMap<QString, QWidget *> controls = {
-            {"picTitle", arena->picTitle},     {"cell 1", arena->picArena[1]},
-            {"cell 20", arena->picArena[20]},  {"txtMaxTime", arena->txtMaxTime},
-            {"cmdEnd", arena->cmdEnd}};
+        const QMap<QString, QWidget *> controls = {{"picTitle", arena->picTitle},
+                                                   {"cell 1", arena->picArena[1]},
+                                                   {"cell 20", arena->picArena[20]},
+                                                   {"txtMaxTime", arena->txtMaxTime},
+                                                   {"cmdEnd", arena->cmdEnd}};
         QWidget *hit = arena->centralWidget()->childAt(point);
         while (hit && hit->parentWidget() != arena->centralWidget())
             hit = hit->parentWidget();

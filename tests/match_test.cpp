@@ -240,6 +240,7 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<QString>("matchLength");
+        // clang-format off
         QTest::newRow("empty") << true << "" << true << "60" << "60";
         QTest::newRow("abc") << true << "abc" << true << "60" << "60";
         QTest::newRow("40000") << true << "40000" << true << "60" << "60";
@@ -251,6 +252,7 @@ private slots:
         QTest::newRow("+7") << true << "+7" << false << "+7" << "7";
         QTest::newRow("0") << true << "0" << false << "0" << "0";
         QTest::newRow("60 passed through") << false << "60" << false << "60" << "60";
+        // clang-format on
     }
 
     // Leaving the box with Tab validates it: a refused text brings one

@@ -204,8 +204,8 @@ private slots:
         QTest::addColumn<int>("landing");
         // The first draws fall on cells that are not free for the coin: the
         // taker's cell (it has not moved yet), a wall, the other player, a coin.
-        QTest::newRow("blue takes coin 1") << "tob" << 100 << int(Qt::Key_D) << 250 << 1
-                                           << QList<int>{100, 45, 120} << 120;
+        QTest::newRow("blue takes coin 1")
+            << "tob" << 100 << int(Qt::Key_D) << 250 << 1 << QList<int>{100, 45, 120} << 120;
         QTest::newRow("red takes coin 5 across a row end")
             << "kor" << 140 << int(Qt::Key_Left) << 250 << 5 << QList<int>{250, 140, 121} << 121;
         QTest::newRow("blue takes coin 3 beside red")

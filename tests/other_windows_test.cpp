@@ -70,7 +70,8 @@ private slots:
         frmFile *chooser = Open<frmFile>().first();
         QVERIFY(!chooser->isModal());
         QCOMPARE(chooser->parentWidget(), nullptr);
-        const QList<QListWidgetItem *> found = chooser->File->findItems(QStringLiteral("seven_floor.txt"), Qt::MatchExactly);
+        const QList<QListWidgetItem *> found =
+            chooser->File->findItems(QStringLiteral("seven_floor.txt"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         chooser->File->setCurrentItem(found.first());
         browse(); // only raises it: the selection stays

@@ -16,7 +16,7 @@ namespace {
 
 const QString assets = QStringLiteral(GRIDFRAY_SOURCE_DIR "/assets/");
 
-const QStringList holders = {"grfKor",  "grfTob",     "grfCoin", "grfFloor", "grfWall",
+const QStringList holders = {"grfKor",     "grfTob",  "grfCoin", "grfFloor", "grfWall",
                              "grfScatter", "grfBomb", "grfWorm", "grfClock"};
 
 QByteArray contents(const QString &path)
@@ -74,7 +74,8 @@ bool near(double value, double target, double within)
 
 } // namespace
 
-class PicturesTest : public QObject {
+class PicturesTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -149,12 +150,12 @@ void PicturesTest::bitmapFile()
     QCOMPARE(b.size(), bytes);
     QCOMPARE(b.left(2), QByteArray("BM"));
     QCOMPARE(word(b, 2, 4), quint32(bytes));
-    QCOMPARE(word(b, 10, 4), 54u);       // pixels right after the header: no palette
+    QCOMPARE(word(b, 10, 4), 54u); // pixels right after the header: no palette
     QCOMPARE(word(b, 14, 4), 40u);
     QCOMPARE(word(b, 18, 4), quint32(width));
     QCOMPARE(word(b, 22, 4), quint32(height)); // positive: rows from the bottom up
     QCOMPARE(word(b, 28, 2), 24u);
-    QCOMPARE(word(b, 30, 4), 0u);        // uncompressed
+    QCOMPARE(word(b, 30, 4), 0u); // uncompressed
     const QImage img = picture(name);
     QCOMPARE(img.size(), QSize(width, height));
     QVERIFY(!img.hasAlphaChannel());
@@ -206,9 +207,8 @@ void PicturesTest::wallTile()
 
     // The bevel is two pixels wide on every side; the corners between lit and dark are left out.
     for (const QRect &lit : {QRect(2, 0, 20, 2), QRect(0, 2, 2, 20)}) {
-        QVERIFY(all(wall, lit, [](QRgb c) {
-            return near(qRed(c), 92, 10) && near(qGreen(c), 70, 10) && near(qBlue(c), 47, 10);
-        }));
+        QVERIFY(all(wall, lit,
+                    [](QRgb c) { return near(qRed(c), 92, 10) && near(qGreen(c), 70, 10) && near(qBlue(c), 47, 10); }));
         QVERIFY(near(mean(wall, lit, qRed), 92, 3));
         QVERIFY(near(mean(wall, lit, qGreen), 70, 3));
         QVERIFY(near(mean(wall, lit, qBlue), 47, 3));
@@ -276,9 +276,9 @@ void PicturesTest::arrows()
     const QImage worm = sprite("grfWorm");
     const QRgb red = qRgb(255, 0, 0);
     const QList<QPoint> arrowPixels = {
-        {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7}, {7, 8},          // up
-        {14, 9}, {16, 7}, {18, 5}, {18, 7}, {16, 5},                      // up and right
-        {15, 16}, {18, 16}, {21, 16}, {19, 14}, {19, 18}, {20, 15},      // right
+        {7, 2},   {7, 3},   {7, 4},   {7, 5},   {7, 6},   {7, 7},   {7, 8}, // up
+        {14, 9},  {16, 7},  {18, 5},  {18, 7},  {16, 5},                    // up and right
+        {15, 16}, {18, 16}, {21, 16}, {19, 14}, {19, 18}, {20, 15},         // right
     };
     for (const QPoint &p : arrowPixels) {
         QCOMPARE(scatter.pixel(p), red);
@@ -303,9 +303,8 @@ void PicturesTest::bomb()
     const QImage bomb = sprite("grfBomb");
     const QImage floor = sprite("grfFloor");
     const QRect stick(8, 6, 7, 16);
-    QVERIFY(all(bomb, stick, [](QRgb c) {
-        return qGreen(c) == 0 && qBlue(c) == 0 && qRed(c) >= 154 && qRed(c) <= 243;
-    }));
+    QVERIFY(
+        all(bomb, stick, [](QRgb c) { return qGreen(c) == 0 && qBlue(c) == 0 && qRed(c) >= 154 && qRed(c) <= 243; }));
     QVERIFY(!all(bomb, QRect(7, 6, 1, 16), [](QRgb c) { return qGreen(c) == 0; }));
     QVERIFY(!all(bomb, QRect(8, 22, 7, 1), [](QRgb c) { return qGreen(c) == 0; }));
     // Dark at the left edge, brightest in the middle, darker again at the right.
@@ -437,8 +436,8 @@ void PicturesTest::clock()
         QCOMPARE(clock.pixel(mark), black);
     for (const QPoint &hand : {QPoint(11, 11), QPoint(12, 10), QPoint(13, 9)})
         QCOMPARE(clock.pixel(hand), black);
-    for (const QPoint &p : {QPoint(11, 9), QPoint(9, 11), QPoint(13, 13), QPoint(10, 14), QPoint(14, 10),
-                            QPoint(11, 8), QPoint(12, 12), QPoint(10, 10)})
+    for (const QPoint &p : {QPoint(11, 9), QPoint(9, 11), QPoint(13, 13), QPoint(10, 14), QPoint(14, 10), QPoint(11, 8),
+                            QPoint(12, 12), QPoint(10, 10)})
         QCOMPARE(clock.pixel(p), face);
     // From the face outwards: black ring, orange rim, black outline, green.
     const QRgb ray[] = {face, black, rim, black};
@@ -461,7 +460,8 @@ void PicturesTest::clock()
             if ((x - 11) * (x - 11) + (y - 11) * (y - 11) <= 81)
                 continue;
             const QRgb c = clock.pixel(x, y);
-            QVERIFY2(qGreen(c) == 255 && qRed(c) == qBlue(c) && qRed(c) <= 153, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(qGreen(c) == 255 && qRed(c) == qBlue(c) && qRed(c) <= 153,
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
             (x + y < 23 ? upperLeft : lowerRight) += qRed(c);
             (x + y < 23 ? upperLeftCount : lowerRightCount) += 1;
         }

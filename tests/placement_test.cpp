@@ -242,12 +242,12 @@ private slots:
         arena.random->drawn.clear();
 
         arena.Start({101, 102, 120, // Tobin: Korvel's and coin 1's cells are taken
-                      120, 100,      // Korvel: Tobin's new cell, then his old one
-                      100, 103, 102, // coin 1: Korvel, coin 2 not yet moved, its own cell
-                      102, 101,      // coin 2: coin 1, then Korvel's old cell
-                      103,           // coin 3: coin 2's old cell
-                      106, 104,      // coin 4: coin 5 not yet moved, then coin 3's old cell
-                      105});         // coin 5: coin 4's old cell
+                     120, 100,      // Korvel: Tobin's new cell, then his old one
+                     100, 103, 102, // coin 1: Korvel, coin 2 not yet moved, its own cell
+                     102, 101,      // coin 2: coin 1, then Korvel's old cell
+                     103,           // coin 3: coin 2's old cell
+                     106, 104,      // coin 4: coin 5 not yet moved, then coin 3's old cell
+                     105});         // coin 5: coin 4's old cell
 
         QCOMPARE(arena.random->drawn,
                  (std::vector<int>{101, 102, 120, 120, 100, 100, 103, 102, 102, 101, 103, 106, 104, 105}));
@@ -291,13 +291,13 @@ private slots:
         const QStringList level = probe.Pictures();
         QCOMPARE(level.count(QStringLiteral("floor")), 7);
 
-        arena.Start({0, 41, 25,  // Tobin: wall, scatterer
-                      25, 42, 21, // Korvel: Tobin, bomb
-                      43, 21, 22, // coin 1: teleporter, Korvel
-                      22, 23,     // coin 2: coin 1
-                      23, 25, 24, // coin 3: coin 2, Tobin
-                      26,         // coin 4
-                      24, 21, 27}); // coin 5: coin 3, Korvel
+        arena.Start({0, 41, 25,    // Tobin: wall, scatterer
+                     25, 42, 21,   // Korvel: Tobin, bomb
+                     43, 21, 22,   // coin 1: teleporter, Korvel
+                     22, 23,       // coin 2: coin 1
+                     23, 25, 24,   // coin 3: coin 2, Tobin
+                     26,           // coin 4
+                     24, 21, 27}); // coin 5: coin 3, Korvel
 
         QCOMPARE(arena.random->drawn,
                  (std::vector<int>{0, 41, 25, 25, 42, 21, 43, 21, 22, 22, 23, 23, 25, 24, 26, 24, 21, 27}));

@@ -34,8 +34,8 @@ Step StepFor(Qt::Key key, bool switched)
 
 QChar TileLetter(const QString &picture)
 {
-    static const QHash<QString, QChar> letters = {{"wall", 'x'}, {"floor", '.'}, {"scatter", 's'},
-                                                  {"bomb", 'b'}, {"worm", 't'}};
+    static const QHash<QString, QChar> letters = {
+        {"wall", 'x'}, {"floor", '.'}, {"scatter", 's'}, {"bomb", 'b'}, {"worm", 't'}};
     return letters.value(picture, QLatin1Char('?'));
 }
 
@@ -103,8 +103,8 @@ private slots:
         forms::InstallFontSubstitutes();
         QVERIFY(levels_.isValid());
         std::mt19937 rng(7);
-        for (const auto &[name, floorPercent] : {std::pair{"open", 85}, std::pair{"mixed", 55},
-                                                 std::pair{"crowded", 25}, std::pair{"walled", 3}}) {
+        for (const auto &[name, floorPercent] :
+             {std::pair{"open", 85}, std::pair{"mixed", 55}, std::pair{"crowded", 25}, std::pair{"walled", 3}}) {
             QFile file(levels_.filePath(QStringLiteral("%1.txt").arg(QLatin1String(name))));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(RandomLevel(rng, floorPercent));

@@ -32,22 +32,18 @@ Letter letter(char c)
         s.push_back({0.95, 0.58});
         return {s, {{0.55, 0.58}, {1.0, 0.58}}};
     }
-    case 'A':
-        return {{{0.0, 1.0}, {0.48, 0.0}, {0.54, 0.02}, {1.0, 1.0}}, {{0.2, 0.64}, {0.82, 0.62}}};
-    case 'M':
-        return {{{0.02, 1.0}, {0.06, 0.0}, {0.5, 0.62}, {0.94, 0.0}, {1.0, 1.0}}};
-    case 'E':
-        return {{{0.95, 0.02}, {0.03, 0.0}, {0.0, 1.0}, {1.0, 0.98}}, {{0.02, 0.5}, {0.78, 0.48}}};
-    case 'O':
-        return {oval(0.5, 0.5, 0.5, 0.5, 95, 455)};
-    case 'N':
-        return {{{0.0, 1.0}, {0.03, 0.0}, {0.97, 1.0}, {1.0, 0.0}}};
+    case 'A': return {{{0.0, 1.0}, {0.48, 0.0}, {0.54, 0.02}, {1.0, 1.0}}, {{0.2, 0.64}, {0.82, 0.62}}};
+    case 'M': return {{{0.02, 1.0}, {0.06, 0.0}, {0.5, 0.62}, {0.94, 0.0}, {1.0, 1.0}}};
+    case 'E': return {{{0.95, 0.02}, {0.03, 0.0}, {0.0, 1.0}, {1.0, 0.98}}, {{0.02, 0.5}, {0.78, 0.48}}};
+    case 'O': return {oval(0.5, 0.5, 0.5, 0.5, 95, 455)};
+    case 'N': return {{{0.0, 1.0}, {0.03, 0.0}, {0.97, 1.0}, {1.0, 0.0}}};
     default: // '!'
         return {{{0.5, 0.0}, {0.5, 0.66}}, {{0.5, 0.97}, {0.5, 0.97}}};
     }
 }
 
-struct Wobble {
+struct Wobble
+{
     std::mt19937 rng{5105};
     // A small offset in pixels, from -range to +range in tenths.
     double next(int range) { return (int(rng() % (2 * range + 1)) - range) / 10.0; }
@@ -56,14 +52,10 @@ struct Wobble {
 double widthOf(char c)
 {
     switch (c) {
-    case 'M':
-        return 17;
-    case 'E':
-        return 12;
-    case '!':
-        return 4;
-    default:
-        return 14;
+    case 'M': return 17;
+    case 'E': return 12;
+    case '!': return 4;
+    default: return 14;
     }
 }
 

@@ -8,16 +8,19 @@
 
 namespace {
 
-class LittleEndian {
+class LittleEndian
+{
 public:
     explicit LittleEndian(QByteArray &bytes) : out(&bytes, QIODevice::WriteOnly)
     {
         out.setByteOrder(QDataStream::LittleEndian);
     }
+    // clang-format off
     LittleEndian &u8(int v) { out << quint8(v); return *this; }
     LittleEndian &u16(int v) { out << quint16(v); return *this; }
     LittleEndian &u32(qint64 v) { out << quint32(v); return *this; }
     LittleEndian &raw(const QByteArray &b) { out.writeRawData(b.constData(), int(b.size())); return *this; }
+    // clang-format on
 
 private:
     QDataStream out;

@@ -32,11 +32,13 @@ QImage drawIcon(int size)
             if (inDisc(x - 1, y - 1, size, size, coin2) && !inDisc(x, y, size, size, coin2))
                 c = shade(c, 60);
             if (inDisc(x, y, size, size, coin2)) {
-                const bool rim = !inDisc(x + 1, y, size, size, coin2) || !inDisc(x - 1, y, size, size, coin2) ||
-                                 !inDisc(x, y + 1, size, size, coin2) || !inDisc(x, y - 1, size, size, coin2);
+                const bool rim = !inDisc(x + 1, y, size, size, coin2) || !inDisc(x - 1, y, size, size, coin2)
+                                 || !inDisc(x, y + 1, size, size, coin2) || !inDisc(x, y - 1, size, size, coin2);
                 const bool lowerRight = 2 * (x + y) + 2 > 2 * size;
                 const bool glint = 2 * x < size && 2 * y < size && !inDisc(x - 2, y - 2, size, size, coin2);
-                c = rim ? (lowerRight ? qRgb(150, 56, 0) : qRgb(204, 78, 0)) : glint ? qRgb(255, 156, 64) : qRgb(255, 102, 0);
+                c = rim     ? (lowerRight ? qRgb(150, 56, 0) : qRgb(204, 78, 0))
+                    : glint ? qRgb(255, 156, 64)
+                            : qRgb(255, 102, 0);
                 const int slotWidth = size / 10;
                 const int slotLeft = half - (slotWidth + 1) / 2;
                 if (x >= slotLeft && x < slotLeft + slotWidth && 2 * std::abs(2 * y + 1 - size) <= size * 2 / 5 * 2)

@@ -5,11 +5,12 @@
 
 namespace {
 
-struct CoinColours {
+struct CoinColours
+{
     QRgb face;
-    QRgb shaded;    // the band along the right edge
-    QRgb rimLit;    // outline on the upper left
-    QRgb rimDark;   // outline on the lower right
+    QRgb shaded;  // the band along the right edge
+    QRgb rimLit;  // outline on the upper left
+    QRgb rimDark; // outline on the lower right
     QRgb highlight;
 };
 
@@ -48,6 +49,7 @@ void paintCoin(QImage &img, int cx2, int cy2, int r2, const CoinColours &c)
 }
 
 // The three arrows that the scatterer and the teleporter share, pixel for pixel.
+// clang-format off
 const Rows arrows = {
     "........................",
     "........................",
@@ -74,6 +76,7 @@ const Rows arrows = {
     "........................",
     "........................",
 };
+// clang-format on
 
 // The piece at the lower left lies over the arrows' shadow and under the arrows.
 template <typename Piece>
@@ -117,6 +120,7 @@ QImage drawScatter()
 QImage drawBomb()
 {
     QImage img = drawFloor();
+    // clang-format off
     const Rows bomb = {
         "........................",
         "........................",
@@ -143,6 +147,7 @@ QImage drawBomb()
         "........................",
         "........................",
     };
+    // clang-format on
     // The stick stands upright, so its shadow falls as a band two pixels wide.
     Mask shadow;
     for (int y = 7; y <= 22; ++y)
@@ -157,11 +162,12 @@ QImage drawBomb()
     const int bands[7] = {154, 186, 218, 243, 232, 204, 170};
     auto seam = [](int band) { return qRgb(std::max(154, band - 36), 0, 0); };
     std::initializer_list<std::pair<char, QRgb>> palette = {
-        {'k', qRgb(0, 0, 0)}, {'#', qRgb(255, 246, 150)}, {'*', qRgb(255, 176, 0)}, {':', qRgb(255, 120, 0)},
-        {'a', qRgb(bands[0], 0, 0)}, {'b', qRgb(bands[1], 0, 0)}, {'c', qRgb(bands[2], 0, 0)},
-        {'d', qRgb(bands[3], 0, 0)}, {'e', qRgb(bands[4], 0, 0)}, {'f', qRgb(bands[5], 0, 0)},
-        {'g', qRgb(bands[6], 0, 0)}, {'A', seam(bands[0])}, {'B', seam(bands[1])}, {'C', seam(bands[2])},
-        {'D', seam(bands[3])}, {'E', seam(bands[4])}, {'F', seam(bands[5])}, {'G', seam(bands[6])},
+        {'k', qRgb(0, 0, 0)},        {'#', qRgb(255, 246, 150)},  {'*', qRgb(255, 176, 0)},
+        {':', qRgb(255, 120, 0)},    {'a', qRgb(bands[0], 0, 0)}, {'b', qRgb(bands[1], 0, 0)},
+        {'c', qRgb(bands[2], 0, 0)}, {'d', qRgb(bands[3], 0, 0)}, {'e', qRgb(bands[4], 0, 0)},
+        {'f', qRgb(bands[5], 0, 0)}, {'g', qRgb(bands[6], 0, 0)}, {'A', seam(bands[0])},
+        {'B', seam(bands[1])},       {'C', seam(bands[2])},       {'D', seam(bands[3])},
+        {'E', seam(bands[4])},       {'F', seam(bands[5])},       {'G', seam(bands[6])},
     };
     paintRows(img, bomb, palette);
     return img;
@@ -170,6 +176,7 @@ QImage drawBomb()
 QImage drawWorm()
 {
     QImage img = drawFloor();
+    // clang-format off
     const Rows figure = {
         "........................",
         "........................",
@@ -196,12 +203,19 @@ QImage drawWorm()
         ".....gg.gg..............",
         "........................",
     };
+    // clang-format on
     paintWithArrows(img, [&img, &figure] {
         castShadow(img, maskOf(figure));
         paintRows(img, figure,
-                  {{'k', qRgb(48, 24, 8)}, {'o', qRgb(255, 140, 40)}, {'O', qRgb(230, 110, 20)},
-                   {'D', qRgb(196, 86, 10)}, {'h', qRgb(255, 200, 140)}, {'b', qRgb(170, 220, 255)},
-                   {'t', qRgb(0, 96, 96)}, {'T', qRgb(0, 120, 120)}, {'g', qRgb(72, 72, 72)}});
+                  {{'k', qRgb(48, 24, 8)},
+                   {'o', qRgb(255, 140, 40)},
+                   {'O', qRgb(230, 110, 20)},
+                   {'D', qRgb(196, 86, 10)},
+                   {'h', qRgb(255, 200, 140)},
+                   {'b', qRgb(170, 220, 255)},
+                   {'t', qRgb(0, 96, 96)},
+                   {'T', qRgb(0, 120, 120)},
+                   {'g', qRgb(72, 72, 72)}});
     });
     return img;
 }

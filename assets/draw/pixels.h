@@ -32,7 +32,8 @@ inline bool inDisc(int x, int y, int cx2, int cy2, int r2)
 }
 
 // Which pixels of a 24 x 24 sprite a shape covers.
-struct Mask {
+struct Mask
+{
     bool at(int x, int y) const { return x >= 0 && y >= 0 && x < 24 && y < 24 && bits[y * 24 + x]; }
     std::vector<bool> bits = std::vector<bool>(24 * 24);
 };

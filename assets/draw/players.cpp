@@ -40,6 +40,7 @@ QRgb toAzure(QRgb c)
 
 void paintFigure(QImage &img)
 {
+    // clang-format off
     const Rows figure = {
         "........................",
         "..........KKKKK.........",
@@ -66,9 +67,14 @@ void paintFigure(QImage &img)
         "...........K.K..........",
         "..........KK.KK.........",
     };
+    // clang-format on
     paintRows(img, figure,
-              {{'K', qRgb(0, 0, 0)}, {'o', qRgb(255, 128, 64)}, {'e', qRgb(238, 112, 52)},
-               {'d', qRgb(212, 92, 38)}, {'h', qRgb(255, 170, 124)}, {'w', qRgb(255, 255, 255)},
+              {{'K', qRgb(0, 0, 0)},
+               {'o', qRgb(255, 128, 64)},
+               {'e', qRgb(238, 112, 52)},
+               {'d', qRgb(212, 92, 38)},
+               {'h', qRgb(255, 170, 124)},
+               {'w', qRgb(255, 255, 255)},
                {'c', qRgb(47, 241, 241)}});
 }
 

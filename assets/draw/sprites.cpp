@@ -3,8 +3,8 @@
 std::vector<Sprite> drawSprites()
 {
     return {
-        {"grfKor", drawKor()},       {"grfTob", drawTob()},       {"grfCoin", drawCoin()},
-        {"grfFloor", drawFloor()},   {"grfWall", drawWall()},     {"grfScatter", drawScatter()},
-        {"grfBomb", drawBomb()},     {"grfWorm", drawWorm()},     {"grfClock", drawClock()},
+        {"grfKor", drawKor()},     {"grfTob", drawTob()},   {"grfCoin", drawCoin()},
+        {"grfFloor", drawFloor()}, {"grfWall", drawWall()}, {"grfScatter", drawScatter()},
+        {"grfBomb", drawBomb()},   {"grfWorm", drawWorm()}, {"grfClock", drawClock()},
     };
 }

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-struct Sprite {
+struct Sprite
+{
     QString holder;
     QImage image;
 };

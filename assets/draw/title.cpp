@@ -8,6 +8,7 @@
 namespace {
 
 // The board behind the title; the panel hides the rows in the middle.
+// clang-format off
 const char *const layout[20] = {
     "xxxxxxxxxxxxxxxxxxxx",
     "x......x.....x.....x",
@@ -30,6 +31,7 @@ const char *const layout[20] = {
     "x......x...........x",
     "xxxxxxxxxxxxxxxxxxxx",
 };
+// clang-format on
 
 const QRect panel(48, 168, 384, 144);
 
