@@ -204,7 +204,7 @@ void frmArena::CreateMenus()
 
     // A menu is a window of its own and inherits no font.
     for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), mnuFile, mnuGame})
-        menu->setFont(forms::SansSerif(8));
+        menu->setFont(centralWidget()->font());
 }
 
 void frmArena::SetTabOrder()

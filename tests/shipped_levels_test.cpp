@@ -1,10 +1,9 @@
 #include "arena_probe.h"
+#include "shipped_levels.h"
 
 #include <QtTest>
 
 namespace {
-
-const QString Folder = QStringLiteral(GRIDFRAY_SOURCE_DIR "/levels");
 
 // Overwrites with walls every cell that can be walked to from `cell`.
 void WallUpFrom(QString &board, int cell)
@@ -28,8 +27,7 @@ private slots:
     void noSealedPockets_data()
     {
         QTest::addColumn<QString>("level");
-        QStringList names = QDir(Folder).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        names.removeOne(QStringLiteral("CMakeLists.txt"));
+        const QStringList names = ShippedLevels();
         QVERIFY(!names.isEmpty());
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
@@ -39,7 +37,7 @@ private slots:
     void noSealedPockets()
     {
         QFETCH(QString, level);
-        TestArena arena(Folder);
+        TestArena arena(ShippedFolder);
         MessageBoxWatcher messages;
         arena.Load(level);
         QVERIFY(messages.shown.empty());

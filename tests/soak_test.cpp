@@ -1,5 +1,6 @@
 #include "arena_probe.h"
 #include "forms/font.h"
+#include "shipped_levels.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,13 +116,10 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("level");
-        const QString shipped = QStringLiteral(GRIDFRAY_SOURCE_DIR "/levels");
-        const QStringList names = QDir(shipped).entryList({QStringLiteral("*.txt")}, QDir::Files);
-        QCOMPARE(names.size() - names.count(QStringLiteral("CMakeLists.txt")), 5);
-        for (const QString &name : names) {
-            if (name != QLatin1String("CMakeLists.txt"))
-                QTest::newRow(qPrintable(name)) << shipped << name;
-        }
+        const QStringList names = ShippedLevels();
+        QCOMPARE(names.size(), 5);
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << ShippedFolder << name;
         for (const QString &name : QDir(levels_.path()).entryList({QStringLiteral("*.txt")}, QDir::Files))
             QTest::newRow(qPrintable(QLatin1String("random ") + name)) << levels_.path() << name;
     }
